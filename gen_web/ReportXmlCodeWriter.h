@@ -1,0 +1,51 @@
+#pragma once
+
+#include "platform/core/CString.h"
+
+#include <vector>
+
+class ApplicationReport;
+class ClassInvokation;
+class ForgeonProject;
+class ReportField;
+class ReportGroup;
+class TextFile;
+
+// The two methods of a search report's code-behind that build its XML: the data method, which
+// calls the report's data functions and writes every header, row and cell through a
+// ReportXMLWriter, and the rendering method, which turns that XML into the page's reportDiv.
+// Values put into the XML pass util.ConvertToXML; values that reach SQL pass the Util helpers.
+class ReportXmlCodeWriter
+{
+public:
+    ReportXmlCodeWriter(ApplicationReport* report, ForgeonProject* project);
+
+    void WriteDataMethod(TextFile* out, int indent, const CString& name);
+    void WriteServerMethod(TextFile* out, int indent, const CString& name);
+
+private:
+    void WriteListReport(int indent);
+    void WriteGridReport(int indent);
+    void WriteSingleRecordReport(int indent);
+
+    // The call's values, -1 from the request, else from row ir_<level> of dt_<level>.
+    void WriteArgumentDeclarations(const ClassInvokation& call, int indent, int level);
+    // The data object and "DataTable <table> = object.Function(arguments);".
+    void WriteDataCall(const ClassInvokation& call, int indent, const CString& table);
+    void WriteDataHeaderRow(const ReportGroup& group, int indent, int gridColumns);
+    // The rows of the group at the position; paged rows stay empty.
+    void WriteListRows(const ReportGroup& group, int indent, int position, bool paged);
+    // Returns the indent of the lines inside the level's open loop.
+    int WriteDetailLevel(const ReportGroup& group, int indent, int level, int lastColumns);
+    void WriteValueLine(const ReportField& column, int indent, const char* table, const char* row,
+                        bool toXml);
+    // The image, link, money or text cell of the column.
+    void WriteCell(const ReportField& column, int indent, bool grid, const ReportGroup& group);
+    void WriteLinkCell(const ReportField& column, int indent, bool grid, const ReportGroup& group);
+
+    bool IsDeclared(const CString& name) const;
+    ApplicationReport* m_report;
+    ForgeonProject* m_project;
+    std::vector<CString> m_declaredNames;
+    TextFile* m_out = nullptr;
+};
