@@ -11,6 +11,7 @@ class FieldRep;
 // The markup of every ASP.NET page file of a search report: its filter controls with a View
 // button, the reportDiv the report's HTML goes into, links, menus, the message area and the
 // client functions; a single-record report pages through its records with its own buttons.
+// Every page lies inside the master page's one server form, aspnetForm, which its scripts use.
 class ReportAspxWriter : public AspxWriter
 {
 public:
@@ -25,6 +26,8 @@ private:
     void WriteSingleRecordPage();
     void WriteOnShow();
     void WriteOpenWindow();
+    // Starts the page's client functions and focuses its first filter control on loading.
+    void WriteOnLoad();
     void WriteFilterTable();
     void WriteRecordButtons();
 
