@@ -1,0 +1,30 @@
+#pragma once
+
+#include <optional>
+#include <string>
+#include <sys/types.h>
+
+// The names of the temporary files that replace a file: "<name>.weavo-<pid>-<n>" beside it, the
+// name cut short where the whole would pass the longest name a folder takes (its start and "~"
+// with a hash of the whole), so that a file of any name can be replaced.
+std::string TemporaryNameFor(const std::string& name, unsigned number);
+
+// A folder entry read as such a temporary name.
+struct TemporaryName
+{
+    // The name replaced, or its start and hash where it was cut.
+    std::string stem;
+    // "<pid>-<n>", which tells it from the others.
+    std::string tag;
+    pid_t pid = 0;
+
+    // The file of this name (without the folder) is the one it replaces.
+    bool Replaces(const std::string& name) const;
+};
+
+// Nothing when the entry is no temporary name.
+std::optional<TemporaryName> ReadTemporaryName(const std::string& entry);
+
+// The process lives and runs this program, so the temporaries its number names may be in use. A
+// process whose program cannot be looked at counts as this program's.
+bool IsProgramProcess(pid_t pid);
