@@ -9,6 +9,7 @@
 #include "model/Module.h"
 #include "model/NameUtilities.h"
 #include "model/NamedQuestion.h"
+#include "model/ProjectNameCheck.h"
 #include "model/TypedText.h"
 #include "platform/core/MessageBox.h"
 
@@ -109,10 +110,14 @@ void FormControlsEditor::CreateControl()
         return;
     Field* field = m_fields[static_cast<size_t>(m_selectedField)];
     FieldRep* existing = m_page.GetFieldRepForField(field);
-    const bool allowed =
-        !m_page.IsMasterLinkField(field) &&
-        (existing == nullptr || (IsLeftOut(existing) && !field->IsKeyOrDeletedFlag()));
-    if (!allowed)
+    if (existing != nullptr && (!IsLeftOut(existing) || field->IsKeyOrDeletedFlag()))
+    {
+        AfxMessageBox("Can not create form control for the field " +
+                      QuotedName(field->GetFieldName()) + ": it already has a form control" +
+                      (IsLeftOut(existing) ? ", which this list does not show." : "."));
+        return;
+    }
+    if (m_page.IsMasterLinkField(field))
     {
         AfxMessageBox("Can not create form control for this field.");
         return;

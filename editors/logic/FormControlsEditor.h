@@ -49,8 +49,10 @@ public:
     // The selected control, for its properties dialog; null without one.
     FieldRep* GetSelectedFieldRep() const;
 
-    // ">": a control with its "_Var" variable for the selected field, or "Can not create form
-    // control for this field.".
+    // ">": a control with its "_Var" variable for the selected field. Refused for a field that
+    // has a control ("Can not create form control for the field "<name>": it already has a form
+    // control.", or one the list leaves out) and for the page's master link field ("Can not
+    // create form control for this field.").
     void CreateControl();
     // "<": after the warning, and when the module finds it unused, the control is deleted.
     void RemoveControl();

@@ -511,10 +511,15 @@ int PageLinkEditor::AskAboutChanges() const
         typed.Trim();
         return typed != CString(std::to_string(count).c_str());
     };
-    if (!differs(IDC_PRE_COLUMNS, m_page.GetPreLinkColumnCount()) &&
-        !differs(IDC_POST_COLUMNS, m_page.GetPostLinkColumnCount()))
+    const bool pre = differs(IDC_PRE_COLUMNS, m_page.GetPreLinkColumnCount());
+    const bool post = differs(IDC_POST_COLUMNS, m_page.GetPostLinkColumnCount());
+    if (!pre && !post)
         return IDNO;
-    return AskAboutEditedItem("link layout of page", m_page.GetFormName(), /*isNew=*/false);
+    // Named as the boxes are labelled.
+    const char* boxes = !post  ? "number of prelink columns of page"
+                        : !pre ? "number of postlink columns of page"
+                               : "number of prelink and postlink columns of page";
+    return AskAboutEditedItem(boxes, m_page.GetFormName(), /*isNew=*/false);
 }
 
 LinkControl* PageLinkEditor::FindLink(Menu* menu, int alignment) const

@@ -108,7 +108,7 @@ int MenuFileAssignment::AskAboutChanges() const
     const AspFile* file = FindSelectedFile();
     if (file == nullptr || file == m_menu.GetAspFile())
         return IDNO;
-    return AskAboutTypedText("page file", file->GetRelativeUrl(FALSE, FALSE),
+    return AskAboutTypedText("Aspx file", file->GetRelativeUrl(FALSE, FALSE),
                              /*update=*/m_menu.GetAspFile() != nullptr);
 }
 

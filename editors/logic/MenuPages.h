@@ -100,8 +100,9 @@ public:
 
     MenuFileAssignment(const ForgeonProject& project, Menu& menu);
     void Ok();
-    // Before the page file chosen is dropped unused: "The page file "<url>" has not been added.
-    // Add it?", answered Yes, No or Cancel; IDNO without asking when OK would assign nothing.
+    // Before the page file chosen is dropped unused: "The Aspx file "<url>" has not been added.
+    // Add it?" (the box's label), answered Yes, No or Cancel; IDNO without asking when OK would
+    // assign nothing.
     int AskAboutChanges() const;
 
 private:

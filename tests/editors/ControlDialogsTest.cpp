@@ -449,7 +449,8 @@ TEST_F(ControlDialogsTest, FormControlsAreMadeMovedRemovedAndOpened)
                               *form, &open.Base());
     EXPECT_EQ(dialog.DoModal(), IDOK);
     EXPECT_EQ(boxes.ShownTexts(),
-              (std::vector<std::string>{"Can not create form control for this field."}));
+              (std::vector<std::string>{"Can not create form control for the field \"Name\": it "
+                                        "already has a form control."}));
     EXPECT_EQ(dialogs.Shown(), (std::vector<UINT>{194, WarningDlg::IDD, 169}));
     ASSERT_EQ(form->GetFieldReps().size(), 2u);
     EXPECT_EQ(form->GetFieldReps()[0]->GetField(), table->FindFieldByName("Kind"));

@@ -262,7 +262,7 @@ TEST(MenuEditorViewTest, ItsDialogsWithoutCancelAskOrKeepWhenLeftByEscapeOrTheCl
         ASSERT_TRUE(menusUser.Click(MenuCreation::IDC_ATTACH));
         EXPECT_EQ(leaf->GetAspFile(), closeBox ? file : nullptr);
         EXPECT_EQ(boxes.ShownTexts(),
-                  std::vector<std::string>(2, "The page file \"" +
+                  std::vector<std::string>(2, "The Aspx file \"" +
                                                   std::string(file->GetRelativeUrl(FALSE, FALSE)) +
                                                   "\" has not been added. Add it?"));
     }

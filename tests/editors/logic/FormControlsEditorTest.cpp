@@ -80,16 +80,29 @@ TEST(FormControlsEditorTest, CreateControlOnlyWhereThePageAllowsIt)
         const char* message;
         const char* controls;
         size_t pageControls;
+        // The key field has a control that a sync added, which the list leaves out.
+        bool keySynced = false;
     };
     const Case cases[] = {
-        {"Name", "Can not create form control for this field.", "Name;Code;", 3},
+        {"Name",
+         "Can not create form control for the field \"Name\": it already has a form control.",
+         "Name;Code;", 3},
         {"City", "Can not create form control for this field.", "Name;Code;", 3},
         {"Note", "", "Name;Code;", 3},
         {"orders_id", "", "Name;Code;orders_id;", 4},
+        {"orders_id",
+         "Can not create form control for the field \"orders_id\": it already has a form "
+         "control, which this list does not show.",
+         "Name;Code;", 4, true},
     };
     for (const Case& test : cases)
     {
         ControlsFixture fixture;
+        if (test.keySynced)
+        {
+            fixture.form->AddFieldRepForField(fixture.table->FindFieldByName("orders_id"));
+            fixture.form->GetFieldReps().back()->GetFieldRepData()->SetAddedBySync(true);
+        }
         FormControlsEditor editor(fixture.Fields(), *fixture.form, &fixture.module, fixture.host);
         editor.Load();
         ASSERT_GE(fixture.FieldRow(test.field), 0) << test.field;

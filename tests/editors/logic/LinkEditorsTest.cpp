@@ -13,6 +13,7 @@
 #include <deque>
 #include <memory>
 #include <string>
+#include <tuple>
 #include <vector>
 
 namespace
@@ -533,17 +534,22 @@ TEST_F(LinkEditorsTest, OpeningShowsTitlesCountsAndVariables)
     EXPECT_EQ(Rows(page.GetFormVariableRows()), (std::vector<std::string>{"CustId", "Region"}));
     // Escape asks once a count box holds another count than the page's.
     EXPECT_EQ(page.AskAboutChanges(), IDNO);
-    for (int box : {PageLinkEditor::IDC_PRE_COLUMNS, PageLinkEditor::IDC_POST_COLUMNS})
+    // The question names the boxes that differ, as they are labelled.
+    for (const auto& [pre, post, named] :
+         {std::tuple{"4", "2", "prelink columns"}, std::tuple{"3", "4", "postlink columns"},
+          std::tuple{"4", "4", "prelink and postlink columns"}})
     {
-        const CString stored = page.States().GetText(box);
-        page.States().SetText(box, "4");
+        page.States().SetText(PageLinkEditor::IDC_PRE_COLUMNS, pre);
+        page.States().SetText(PageLinkEditor::IDC_POST_COLUMNS, post);
         ScriptedMessageBoxes boxes{IDYES};
         EXPECT_EQ(page.AskAboutChanges(), IDYES);
         EXPECT_EQ(boxes.ShownTexts(),
-                  std::vector<std::string>{
-                      "The link layout of page \"invoices\" has not been updated. Update it?"});
-        page.States().SetText(box, stored);
+                  std::vector<std::string>{"The number of " + std::string(named) +
+                                           " of page \"invoices\" has not been updated. "
+                                           "Update it?"});
     }
+    page.States().SetText(PageLinkEditor::IDC_PRE_COLUMNS, "3");
+    page.States().SetText(PageLinkEditor::IDC_POST_COLUMNS, "2");
     page.Ok(1, 4);
     EXPECT_EQ(invoices->GetPreLinkColumnCount(), 1);
     EXPECT_EQ(invoices->GetPostLinkColumnCount(), 4);

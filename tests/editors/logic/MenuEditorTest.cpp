@@ -938,7 +938,7 @@ TEST_F(MenuEditorTest, AssignFileToMenuGivesTheChosenFileOrNothing)
                   each.expected == nullptr
                       ? std::vector<std::string>{}
                       : std::vector<std::string>{
-                            "The page file \"" +
+                            "The Aspx file \"" +
                             std::string(each.expected->GetRelativeUrl(FALSE, FALSE)) +
                             "\" has not been added. Add it?"});
         dialog.Ok();
