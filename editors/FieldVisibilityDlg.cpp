@@ -120,6 +120,8 @@ void FieldVisibilityDlg::OnRowSelected(int row)
 
 void FieldVisibilityDlg::OnOK()
 {
+    if (!MayClose())
+        return;
     CString title;
     GetDlgItemText(FieldVisibilityEditor::TitleBox, title);
     m_editor.TakeTitle(title);
@@ -132,6 +134,13 @@ void FieldVisibilityDlg::OnCancel()
     CDialog::OnCancel();
     if (IsEnded())
         m_editor.Close();
+}
+
+bool FieldVisibilityDlg::MayClose()
+{
+    const bool close = m_editor.TakeOrDropChoice();
+    Show();
+    return close;
 }
 
 int FieldVisibilityDlg::AskAboutChanges()

@@ -23,6 +23,8 @@ public:
 protected:
     // A title typed and not taken is asked about; No shows the title taken again.
     int AskAboutChanges() override;
+    // OK, Escape and the close box ask about a visibility chosen and not updated.
+    bool MayClose() override;
 
 private:
     void Run(void (FieldVisibilityEditor::*command)());

@@ -128,6 +128,7 @@ void FieldVisibilityEditor::SelectRow(int row)
     if (m_file == nullptr || row < 0 || row >= static_cast<int>(m_candidates.size()))
         return;
     DropNewRecord();
+    m_chosen = false;
     m_selectedRow = row;
     for (const Radio& radio : Radios)
         m_states.Enable(radio.id, true);
@@ -175,6 +176,7 @@ void FieldVisibilityEditor::ToggleRadio(int id)
     if (toggled == nullptr)
         return;
     *toggled = !*toggled;
+    m_chosen = m_current != nullptr;
     ShowKind(-1);
     if (!*toggled)
         return;
@@ -188,17 +190,13 @@ void FieldVisibilityEditor::Update()
     if (m_current != nullptr && m_file != nullptr)
     {
         if (m_current->GetVisibilityData() == nullptr)
-            for (const Radio& radio : Radios)
-                if (IsFlagSet(radio.id))
-                {
-                    m_current->SetVisibilityKind(radio.kind);
-                    break;
-                }
+            m_current->SetVisibilityKind(KindToStore());
         if (!m_file->HasFieldVisibility(m_current))
             m_file->AddFieldVisibility(m_current);
         m_currentIsNew = false;
     }
     m_current = nullptr;
+    m_chosen = false;
     m_selectedRow = -1;
     ShowKind(-1);
     if (m_file != nullptr)
@@ -206,8 +204,41 @@ void FieldVisibilityEditor::Update()
     EnableEditing(false);
 }
 
+int FieldVisibilityEditor::KindToStore() const
+{
+    for (const Radio& radio : Radios)
+        if (IsFlagSet(radio.id))
+            return radio.kind;
+    return m_current->GetVisibilityKind();
+}
+
+bool FieldVisibilityEditor::HasChoiceNotTaken() const
+{
+    return m_chosen && m_current != nullptr && m_current->GetVisibilityData() == nullptr &&
+           KindToStore() != m_current->GetVisibilityKind();
+}
+
+bool FieldVisibilityEditor::TakeOrDropChoice()
+{
+    if (!HasChoiceNotTaken())
+        return true;
+    switch (AskAboutEditedItem("page control visibility of",
+                               m_rows[static_cast<size_t>(m_selectedRow)].cells[1],
+                               /*isNew=*/false))
+    {
+    case IDYES:
+        Update();
+        return true;
+    case IDNO:
+        return true;
+    default:
+        return false;
+    }
+}
+
 void FieldVisibilityEditor::Clear()
 {
+    m_chosen = false;
     ShowKind(-1);
     m_selectedRow = -1;
     EnableEditing(false);
@@ -230,7 +261,7 @@ int FieldVisibilityEditor::AskAboutTitle(const CString& shown) const
 {
     if (m_file == nullptr || shown == m_states.GetText(TitleBox))
         return IDNO;
-    return AskAboutEditedItem("page title", shown, /*isNew=*/false);
+    return AskAboutEditedItem("file header", shown, /*isNew=*/false);
 }
 
 void FieldVisibilityEditor::Close()

@@ -59,9 +59,15 @@ public:
     void LeaveTitle(const CString& title);
     // OK while the title box shows a title it did not take (it was not left): the title is taken.
     void TakeTitle(const CString& shown);
-    // Escape or the close box while the box shows a title it did not take: "The page title
+    // Escape or the close box while the box shows a title it did not take: "The file header
     // "<title>" has not been updated. Update it?"; IDNO without asking otherwise.
     int AskAboutTitle(const CString& shown) const;
+    // A radio clicked for the selected row that would change its kind is taken only by "Update":
+    // true when the row's kind differs from what "Update" would store.
+    bool HasChoiceNotTaken() const;
+    // OK, Escape or the close box with such a choice: "The page control visibility of "<field>"
+    // has not been updated. Update it?"; Yes updates, No drops it. False on Cancel, to stay.
+    bool TakeOrDropChoice();
     // OK or Cancel: a record made here and never stored is freed.
     void Close();
 
@@ -70,6 +76,8 @@ private:
     void EnableEditing(bool enabled);
     void ShowKind(int kind);
     void DropNewRecord();
+    // The kind "Update" gives the current record: that of the first flag set, else its own.
+    int KindToStore() const;
 
     FormInterface& m_page;
     AspFile* m_file;
@@ -78,6 +86,8 @@ private:
     ControlStates m_states;
     FieldVisibility* m_current = nullptr;
     bool m_currentIsNew = false;
+    // A radio was clicked since the current record was selected.
+    bool m_chosen = false;
     bool m_editable = false;
     bool m_readOnly = false;
     bool m_invisible = false;

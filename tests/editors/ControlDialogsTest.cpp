@@ -367,6 +367,57 @@ TEST_F(ControlDialogsTest, FieldVisibilityIsSetRowByRow)
     EXPECT_EQ(without.DoModal(), IDOK);
 }
 
+// "File Properties" has OK and Help only: OK, Escape and the close box ask about "Read Only"
+// chosen for a row and not updated. Yes updates it, No drops it, Cancel stays.
+TEST_F(ControlDialogsTest, FilePropertiesAsksAboutAVisibilityChosenAndNotUpdated)
+{
+    using V = FieldVisibilityEditor;
+    const std::string question =
+        "The page control visibility of \"orders_Name\" has not been updated. Update it?";
+    // OK, Escape, the close box.
+    for (const int leave : {0, 1, 2})
+        for (const std::vector<int>& answers :
+             {std::vector<int>{IDYES}, std::vector<int>{IDCANCEL, IDNO}})
+        {
+            SCOPED_TRACE(std::to_string(leave) + " " + std::to_string(answers.front()));
+            AspFile* file = form->FindAspFileByType(5);
+            ASSERT_NE(file, nullptr);
+            file->RemoveFieldVisibility(table->FindFieldByName("Name"));
+            const auto leaveDialog = [leave](CDialog& dialog, DialogDriver& user)
+            {
+                if (leave == 0)
+                    user.PressOk();
+                else if (leave == 1)
+                    user.TypeKeys(V::TitleBox, "\x1b");
+                else
+                    dialog.GetSafeHwnd()->close();
+            };
+            dialogs.Answer(
+                [&](CDialog& dialog, DialogDriver& user)
+                {
+                    EXPECT_TRUE(user.ClickListRow(V::FieldList, 0, 1));
+                    EXPECT_TRUE(user.Click(V::ReadOnlyRadio));
+                    for (std::size_t asked = 1; asked < answers.size(); ++asked)
+                    {
+                        leaveDialog(dialog, user);
+                        EXPECT_FALSE(dialog.IsEnded());
+                    }
+                    leaveDialog(dialog, user);
+                    EXPECT_TRUE(dialog.IsEnded());
+                });
+            ScriptedMessageBoxes boxes;
+            for (int answer : answers)
+                boxes.Answer(answer);
+            FieldVisibilityDlg dialog(*form, file);
+            dialog.DoModal();
+            EXPECT_EQ(boxes.ShownTexts(), std::vector<std::string>(answers.size(), question));
+            const FieldVisibility* name = file->FindFieldVisibility(table->FindFieldByName("Name"));
+            EXPECT_EQ(name != nullptr ? name->GetVisibilityKind() : FieldVisibility::Editable,
+                      answers.back() == IDYES ? FieldVisibility::ReadOnly
+                                              : FieldVisibility::Editable);
+        }
+}
+
 TEST_F(ControlDialogsTest, ReferenceFieldsAreAddedUpdatedAndDeleted)
 {
     using R = RefFieldEditor;

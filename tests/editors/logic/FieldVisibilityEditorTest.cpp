@@ -215,9 +215,58 @@ TEST(FieldVisibilityEditorTest, ATitleTypedAndNotTakenIsTakenByOkAndAskedAboutOn
     EXPECT_EQ(editor.AskAboutTitle("Change order"), IDCANCEL);
     EXPECT_EQ(boxes.ShownTexts(),
               std::vector<std::string>{
-                  "The page title \"Change order\" has not been updated. Update it?"});
+                  "The file header \"Change order\" has not been updated. Update it?"});
     editor.TakeTitle("Change order");
     EXPECT_EQ(std::string(fixture.file->GetPageTitle()), "Change order");
     EXPECT_EQ(editor.AskAboutTitle("Change order"), IDNO);
+}
+
+// OK, Escape and the close box ask about a radio clicked for the selected row that "Update" would
+// store as another kind. Steps: a digit selects that row, E R I click a radio, C clears, U updates.
+TEST(FieldVisibilityEditorTest, AVisibilityChosenAndNotUpdatedIsAskedAbout)
+{
+    const char* const kept = "orders_Name=Editable;orders_City=ReadOnly;";
+    const struct
+    {
+        const char* steps;
+        int answer;
+        bool asked;
+        bool closes;
+        const char* rows;
+    } cases[] = {
+        {"0R", IDYES, true, true, "orders_Name=ReadOnly;orders_City=ReadOnly;"},
+        {"0I", IDNO, true, true, kept},
+        {"0R", IDCANCEL, true, false, kept},
+        // The kind the row has, a radio clicked off, a flag left from before the row.
+        {"1R", IDYES, false, true, kept},
+        {"1EE", IDYES, false, true, kept},
+        {"I0", IDYES, false, true, kept},
+        {"0IC", IDYES, false, true, kept},
+        {"0IU", IDYES, false, true, "orders_Name=Invisible;orders_City=ReadOnly;"},
+    };
+    for (const auto& each : cases)
+    {
+        VisibilityFixture fixture;
+        FieldVisibilityEditor editor(*fixture.form, fixture.file);
+        editor.Load();
+        for (const char* step = each.steps; *step != '\0'; ++step)
+        {
+            if (*step >= '0' && *step <= '9')
+                editor.SelectRow(*step - '0');
+            else if (*step == 'C')
+                editor.Clear();
+            else if (*step == 'U')
+                editor.Update();
+            else
+                editor.ToggleRadio(*step == 'E'   ? FieldVisibilityEditor::EditableRadio
+                                   : *step == 'R' ? FieldVisibilityEditor::ReadOnlyRadio
+                                                  : FieldVisibilityEditor::InvisibleRadio);
+        }
+        ScriptedMessageBoxes boxes{each.answer};
+        EXPECT_EQ(editor.TakeOrDropChoice(), each.closes) << each.steps;
+        EXPECT_EQ(boxes.ShownTexts().size(), each.asked ? 1u : 0u) << each.steps;
+        editor.Load();
+        EXPECT_EQ(fixture.Properties(editor), each.rows) << each.steps;
+    }
 }
 } // namespace
