@@ -126,5 +126,14 @@ void AssignFunctionDlg::Show()
 {
     ShowListRows(m_fields, m_assignment.GetFieldRows());
     ShowListRows(m_parameters, m_assignment.GetParameterRows());
+    m_fields.SetCurSel(m_assignment.GetSelectedField());
+    m_parameters.SetCurSel(m_assignment.GetSelectedParameter());
     m_view.Show(m_assignment.States());
+}
+
+bool AssignFunctionDlg::MayClose()
+{
+    const bool close = m_assignment.TakeOrDropChoices();
+    Show();
+    return close;
 }

@@ -23,6 +23,9 @@ public:
 protected:
     // Escape and the close box keep what "Assign", "<" and ">" did, as OK does.
     bool MadeChanges() const override { return m_assignment.HasChanges(); }
+    // OK, Escape and the close box ask about a function chosen and not assigned and a field
+    // selected for a parameter and not passed.
+    bool MayClose() override;
 
 private:
     void Run(void (FunctionAssignment::*command)());

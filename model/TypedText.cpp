@@ -4,13 +4,11 @@
 
 namespace
 {
-// "The <what> "<name>" has not been added. Add it?" or updated; without a name the name and
-// its quotes are left out.
-CString NotTakenQuestion(const CString& what, const CString& name, bool update)
+// "added. Add it?" or "updated. Update it?"
+int AskAboutAddOrUpdate(const CString& what, const CString& name, bool update)
 {
-    const CString subject = name.IsEmpty() ? what : what + " \"" + name + "\"";
-    return "The " + subject +
-           (update ? " has not been updated. Update it?" : " has not been added. Add it?");
+    return update ? AskAboutChoice(what, name, "updated", "Update")
+                  : AskAboutChoice(what, name, "added", "Add");
 }
 } // namespace
 
@@ -18,7 +16,7 @@ int AskAboutTypedText(const char* what, const CString& text, bool update)
 {
     if (text.IsEmpty())
         return IDNO;
-    return AfxMessageBox(NotTakenQuestion(what, text, update), MB_YESNOCANCEL | MB_ICONQUESTION);
+    return AskAboutAddOrUpdate(what, text, update);
 }
 
 bool TakeOrDropTypedText(const char* what, const CString& text, bool update,
@@ -31,5 +29,13 @@ bool TakeOrDropTypedText(const char* what, const CString& text, bool update,
 int AskAboutEditedItem(const char* kind, const CString& name, bool isNew)
 {
     const CString what = isNew && name.IsEmpty() ? CString("new ") + kind : CString(kind);
-    return AfxMessageBox(NotTakenQuestion(what, name, !isNew), MB_YESNOCANCEL | MB_ICONQUESTION);
+    return AskAboutAddOrUpdate(what, name, !isNew);
+}
+
+int AskAboutChoice(const CString& what, const CString& name, const CString& done, const char* take)
+{
+    // Without a name the name and its quotes are left out.
+    const CString subject = name.IsEmpty() ? what : what + " \"" + name + "\"";
+    return AfxMessageBox("The " + subject + " has not been " + done + ". " + take + " it?",
+                         MB_YESNOCANCEL | MB_ICONQUESTION);
 }

@@ -17,3 +17,7 @@ bool TakeOrDropTypedText(const char* what, const CString& text, bool update,
 // added. Add it?" while it has no name), "... has not been updated. Update it?" for a stored
 // one. Returns the answer, Yes, No or Cancel.
 int AskAboutEditedItem(const char* kind, const CString& name, bool isNew);
+// What a dialog asks before it drops a choice that only its button takes: "The <what> "<name>"
+// has not been <done>. <take> it?" ("The function "_book.ListBooks" has not been assigned.
+// Assign it?"; without a name the name and its quotes are left out), answered Yes, No or Cancel.
+int AskAboutChoice(const CString& what, const CString& name, const CString& done, const char* take);

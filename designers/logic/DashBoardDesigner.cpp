@@ -427,7 +427,9 @@ void DashBoardDesigner::AssignFunction()
     if (m_page.Get() == nullptr)
         return;
     auto* invokation = new ClassInvokation;
-    if (m_dashBoardHost.AssignFunction(*m_page.Get(), *invokation))
+    // Left without a function assigned, the dialog replaces none the page has.
+    if (m_dashBoardHost.AssignFunction(*m_page.Get(), *invokation) &&
+        invokation->GetFunction() != nullptr)
     {
         delete m_page.Get()->GetClassInvokation();
         m_page.Get()->SetClassInvokation(invokation);

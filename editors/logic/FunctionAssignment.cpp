@@ -14,6 +14,7 @@
 #include "model/ForgeonProject.h"
 #include "model/Module.h"
 #include "model/NamedQuestion.h"
+#include "model/TypedText.h"
 #include "platform/core/MessageBox.h"
 
 namespace
@@ -107,9 +108,7 @@ void FunctionAssignment::ChooseFunction(int index)
 void FunctionAssignment::Map()
 {
     Field* field = ItemAt(m_fields, m_selectedField);
-    Function* function = ChosenFunction();
-    Parameter* parameter =
-        function != nullptr ? ItemAt(function->GetParameters(), m_selectedParameter) : nullptr;
+    Parameter* parameter = SelectedParameter();
     if (field == nullptr || parameter == nullptr)
         return;
     if (ClassParameterMap* map = m_invokation->FindParameterMapByName(parameter->GetFieldName()))
@@ -122,9 +121,7 @@ void FunctionAssignment::Map()
 
 void FunctionAssignment::Unmap()
 {
-    Function* function = ChosenFunction();
-    Parameter* parameter =
-        function != nullptr ? ItemAt(function->GetParameters(), m_selectedParameter) : nullptr;
+    Parameter* parameter = SelectedParameter();
     if (parameter == nullptr ||
         AfxMessageBox(
             NamedQuestion("Do you really want to remove the mapping?", parameter->GetFieldName()),
@@ -148,6 +145,54 @@ void FunctionAssignment::Assign()
     m_changed = true;
     FillParameters();
     ShowAssignment();
+}
+
+bool FunctionAssignment::TakeOrDropChoices()
+{
+    if (m_invokation->GetFunction() == nullptr && ChosenFunction() != nullptr)
+    {
+        const int parameter = m_selectedParameter;
+        switch (AskAboutChoice(
+            "function", ChosenClass()->GetFieldName() + "." + ChosenFunction()->GetFieldName(),
+            "assigned", "Assign"))
+        {
+        case IDYES:
+            Assign();
+            // The rows are the same function's: the parameter selected stays for "<".
+            m_selectedParameter = parameter;
+            break;
+        case IDNO:
+            break;
+        default:
+            return false;
+        }
+    }
+    // A map of a function not assigned goes with the assignment: only the assigned one's counts.
+    Field* field = ItemAt(m_fields, m_selectedField);
+    Parameter* parameter =
+        ChosenFunction() == m_invokation->GetFunction() ? SelectedParameter() : nullptr;
+    if (field == nullptr || parameter == nullptr)
+        return true;
+    const ClassParameterMap* map = m_invokation->FindParameterMapByName(parameter->GetFieldName());
+    if (map != nullptr && map->m_field == field)
+        return true;
+    switch (AskAboutChoice("field", field->GetFieldName(),
+                           "passed to the parameter \"" + parameter->GetFieldName() + "\"", "Pass"))
+    {
+    case IDYES:
+        Map();
+        return true;
+    case IDNO:
+        return true;
+    default:
+        return false;
+    }
+}
+
+Parameter* FunctionAssignment::SelectedParameter() const
+{
+    Function* function = ChosenFunction();
+    return function != nullptr ? ItemAt(function->GetParameters(), m_selectedParameter) : nullptr;
 }
 
 Class* FunctionAssignment::ChosenClass() const

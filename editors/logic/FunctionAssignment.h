@@ -12,6 +12,7 @@ class ForgeonProject;
 class FormInterface;
 class Function;
 class Module;
+class Parameter;
 
 // "Assign Function": which user function of a data class a page element calls and which page
 // field supplies each of its parameters. The invocation is changed in place.
@@ -63,10 +64,20 @@ public:
     // "Assign", "<" or ">" changed the invocation: OK had nothing more to take, so leaving
     // without it keeps the change as well.
     bool HasChanges() const { return m_changed; }
+    // OK, Escape or the close box: a class and function chosen and not assigned ("The function
+    // "<class>.<function>" has not been assigned. Assign it?"), then a field and a parameter of
+    // the assigned function selected and not passed with "<" ("The field "<field>" has not been
+    // passed to the parameter "<parameter>". Pass it?") are asked about in turn: Yes takes, No
+    // drops. False on Cancel, to stay.
+    bool TakeOrDropChoices();
+    int GetSelectedField() const { return m_selectedField; }
+    int GetSelectedParameter() const { return m_selectedParameter; }
 
 private:
     Class* ChosenClass() const;
     Function* ChosenFunction() const;
+    // The parameter of the chosen function whose row is selected.
+    Parameter* SelectedParameter() const;
     void FillFunctions();
     void FillFields();
     void FillParameters();

@@ -756,8 +756,8 @@ TEST_F(DashBoardFunctionTest, AssignAndRemoveTheDataFunction)
     const Step steps[] = {
         {false, true, false, ""},
         {true, true, true, "Sales.Totals"},
-        // OK without a function: the empty invocation goes, the label stays.
-        {true, false, false, "Sales.Totals"},
+        // OK without a function: the empty invocation goes, the page keeps its function.
+        {true, false, true, "Sales.Totals"},
         {true, true, true, "Sales.Totals"},
     };
     for (const Step& step : steps)

@@ -1,6 +1,7 @@
 #include "../../platform/ui/LayoutCheck.h"
 
 #include "designers/ApplicationReportDlg.h"
+#include "designers/DashBoardDlg.h"
 #include "designers/MultiPageReportDlg.h"
 #include "designers/ReportCollectorDlg.h"
 #include "designers/ReportColumnDlg.h"
@@ -12,6 +13,10 @@
 #include "editors/MenuDlg.h"
 #include "editors/ViewPageDialogs.h"
 #include "entities/ApplicationReport.h"
+#include "entities/ClassInvokation.h"
+#include "entities/DashBoard.h"
+#include "entities/Form.h"
+#include "entities/Function.h"
 #include "entities/MultiPageData.h"
 #include "entities/MultiPageReport.h"
 #include "entities/Procedure.h"
@@ -20,6 +25,8 @@
 #include "entities/Variable.h"
 #include "model/FieldRep.h"
 #include "model/FieldRepData.h"
+#include "model/Module.h"
+#include "model/Table.h"
 #include "platform/core/ScriptedMessageBoxes.h"
 #include "platform/ui/ScriptedPopupMenus.h"
 #include "shell/ForgeonView.h"
@@ -35,6 +42,8 @@
 #include <QScrollArea>
 
 #include <functional>
+#include <string>
+#include <vector>
 
 namespace
 {
@@ -416,36 +425,139 @@ void PressEscape(QWidget* widget)
     QApplication::sendEvent(widget, &escape);
 }
 
-// "Assign Function" has OK and Help only: Escape and the close box after "Assign" keep the
-// report's population function as OK would; with nothing assigned the report stays without one.
-TEST(DesignerViewsTest, LeavingAssignFunctionWithoutOkKeepsWhatAssignDid)
+// The label that names a page element's function, and the function its call holds ("" for none).
+std::string Outcome(const CString& label, const ClassInvokation* call)
 {
-    for (const bool closeBox : {false, true})
-        for (const bool assign : {false, true})
-        {
-            DesignerProgram p;
-            ASSERT_TRUE(p.program.started);
-            DialogDriver user(p.OpenNewReport());
-            p.program.dialogs.Answer(
-                [&](CDialog& dialog, DialogDriver& chooser)
+    return std::string(label) + " | " +
+           std::string(call != nullptr && call->GetFunction() != nullptr
+                           ? call->GetFunction()->GetFieldName()
+                           : CString());
+}
+
+// Each window that opens "Assign Function" on a page element: it clicks its button, the dialog
+// answered by the script, and gives back the outcome afterwards.
+struct AssignFunctionDoor
+{
+    const char* name;
+    std::function<std::string(DesignerProgram&, const ScriptedDialogs::Script&)> open;
+    const char* assigned;
+    const char* none;
+};
+
+std::vector<AssignFunctionDoor> AssignFunctionDoors()
+{
+    return {
+        {"search report",
+         [](DesignerProgram& p, const ScriptedDialogs::Script& assign)
+         {
+             ApplicationReportDlg& view = p.OpenNewReport();
+             DialogDriver user(view);
+             p.program.dialogs.Answer(assign);
+             EXPECT_TRUE(user.Click(ReportDesigner::IDC_ASSIGN));
+             const ApplicationReport* report = view.GetDesigner()->GetReport();
+             return Outcome(user.GetText(ReportDesigner::IDC_FUNCTION_LABEL),
+                            report->GetReportGroups().empty()
+                                ? nullptr
+                                : report->GetReportGroups().front()->GetClassCall());
+         },
+         "_book.ListBooks | ListBooks", "Function not assigned. | "},
+        {"dashboard",
+         [](DesignerProgram& p, const ScriptedDialogs::Script& assign)
+         {
+             auto& view = p.OpenNew<DashBoardDlg>(RightPane::DashBoardView);
+             DialogDriver user(view);
+             p.program.dialogs.Answer(assign);
+             EXPECT_TRUE(user.Click(DashBoardDesigner::IDC_ASSIGN_FUNCTION));
+             return Outcome(user.GetText(DashBoardDesigner::IDC_FUNCTION_LABEL),
+                            view.GetDesigner()->GetDashBoard()->GetClassInvokation());
+         },
+         "_book.ListBooks | ListBooks", " | "},
+        {"control properties",
+         [](DesignerProgram& p, const ScriptedDialogs::Script& assign)
+         {
+             Form* form = p.Current().FindMasterFormForTable(p.book);
+             if (form == nullptr)
+             {
+                 form = new Form;
+                 form->SetName("books");
+                 form->SetTable(p.book);
+                 form->AddFieldRepForField(p.book->FindFieldByName("title"));
+                 p.Current().AddMasterForm(form, false);
+             }
+             FieldRep& control = *form->GetFieldReps()[0];
+             CString label;
+             p.program.dialogs.Answer(
+                 [&label](CDialog&, DialogDriver& user)
+                 {
+                     EXPECT_TRUE(user.Click(ControlPropertiesEditor::AssignFunctionButton));
+                     label = user.GetText(ControlPropertiesEditor::FunctionLabel);
+                     user.PressOk();
+                 });
+             p.program.dialogs.Answer(assign);
+             FieldRepDlg dialog(p.program.Project(), *form, control);
+             dialog.DoModal();
+             return Outcome(label, control.GetFieldRepData()->GetDataCall());
+         },
+         "Function : _book.ListBooks | ListBooks", "Function not assigned. | "},
+    };
+}
+
+// "Assign Function" has OK and Help only. Left by OK, Escape or the close box, it keeps what
+// "Assign" did and asks about a function chosen and not assigned: Yes assigns it, No drops it,
+// Cancel stays. Every window that opens it shows the outcome alike, and opening it again and
+// leaving without a choice keeps the function.
+TEST(DesignerViewsTest, AssignFunctionAsksAboutAFunctionChosenAndNotAssignedFromEveryWindow)
+{
+    const std::string question =
+        "The function \"_book.ListBooks\" has not been assigned. Assign it?";
+    const struct
+    {
+        bool assign;
+        std::vector<int> answers;
+    } choices[] = {{true, {}}, {false, {IDYES}}, {false, {IDCANCEL, IDNO}}};
+    // OK, Escape, the close box.
+    for (const AssignFunctionDoor& door : AssignFunctionDoors())
+        for (const int leave : {0, 1, 2})
+            for (const auto& choice : choices)
+            {
+                SCOPED_TRACE(std::string(door.name) + " " + std::to_string(leave) + " " +
+                             std::to_string(choice.answers.size()));
+                DesignerProgram p;
+                ASSERT_TRUE(p.program.started);
+                const auto leaveDialog = [leave](CDialog& dialog, DialogDriver& user)
+                {
+                    if (leave == 0)
+                        user.PressOk();
+                    else if (leave == 1)
+                        PressEscape(dialog.GetSafeHwnd());
+                    else
+                        dialog.GetSafeHwnd()->close();
+                };
+                for (int answer : choice.answers)
+                    p.program.boxes.Answer(answer);
+                const ScriptedDialogs::Script choose = [&](CDialog& dialog, DialogDriver& chooser)
                 {
                     ChooseListBooks(dialog, chooser);
-                    if (assign)
+                    if (choice.assign)
                     {
                         ASSERT_TRUE(chooser.Click(FunctionAssignment::IDC_ASSIGN));
                     }
-                    if (closeBox)
-                        dialog.GetSafeHwnd()->close();
-                    else
-                        PressEscape(dialog.GetSafeHwnd());
+                    for (std::size_t asked = 1; asked < choice.answers.size(); ++asked)
+                    {
+                        leaveDialog(dialog, chooser);
+                        EXPECT_FALSE(dialog.IsEnded());
+                    }
+                    leaveDialog(dialog, chooser);
                     EXPECT_TRUE(dialog.IsEnded());
-                });
-            ASSERT_TRUE(user.Click(ReportDesigner::IDC_ASSIGN));
-            EXPECT_EQ(std::string(assign ? "_book.ListBooks" : "Function not assigned."),
-                      user.GetText(ReportDesigner::IDC_FUNCTION_LABEL))
-                << closeBox;
-            EXPECT_TRUE(p.program.boxes.ShownTexts().empty());
-        }
+                };
+                const bool taken = choice.assign || choice.answers == std::vector<int>{IDYES};
+                EXPECT_EQ(door.open(p, choose), taken ? door.assigned : door.none);
+                EXPECT_EQ(p.program.boxes.ShownTexts(),
+                          std::vector<std::string>(choice.answers.size(), question));
+                if (!taken)
+                    continue;
+                EXPECT_EQ(door.open(p, leaveDialog), door.assigned);
+            }
 }
 
 // The dialog pages inside the window: dialogs that are not windows of their own.

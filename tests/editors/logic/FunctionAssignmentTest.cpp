@@ -13,6 +13,7 @@
 
 #include <gtest/gtest.h>
 
+#include <map>
 #include <memory>
 #include <string>
 #include <tuple>
@@ -292,5 +293,63 @@ TEST_F(FunctionAssignmentTest, WithoutChangeTheClassAndFunctionCombosStayDisable
     EXPECT_FALSE(dialog->States().IsEnabled(Assign::IDC_CLASS));
     EXPECT_FALSE(dialog->States().IsEnabled(Assign::IDC_FUNCTION));
     EXPECT_EQ(dialog->TakeCreatedInvokation(), nullptr);
+}
+
+// OK, Escape and the close box ask about a function chosen and not assigned (A), then about a
+// field and a parameter of the assigned function selected and not passed with "<" (P): Yes takes,
+// No drops, Cancel stays. A map of a function not assigned is not asked about.
+TEST_F(FunctionAssignmentTest, LeavingAsksAboutWhatWasChosenAndNotTaken)
+{
+    const std::map<char, std::string> questions = {
+        {'A', "The function \"" + std::string(orders->GetFieldName()) +
+                  ".ByCity\" has not been assigned. Assign it?"},
+        {'P', "The field \"City\" has not been passed to the parameter \"city\". Pass it?"}};
+    const struct
+    {
+        bool assigned;
+        // The function chosen (-1: none), the field and the parameter selected.
+        int function, field, parameter;
+        // Yes, No, Cancel; the questions; the function called and its maps afterwards.
+        const char* answers;
+        const char* asked;
+        bool closes;
+        const char* call;
+    } cases[] = {
+        {false, 0, -1, -1, "Y", "A", true, "ByCity"},
+        {false, 0, -1, -1, "N", "A", true, ""},
+        {false, 0, -1, -1, "C", "A", false, ""},
+        {false, 0, 1, 0, "YY", "AP", true, "ByCity city=City"},
+        {false, 0, 1, 0, "N", "A", true, ""},
+        {false, -1, 1, 0, "", "", true, ""},
+        {true, 0, 1, 0, "Y", "P", true, "ByCity city=City"},
+        {true, 0, 1, 0, "N", "P", true, "ByCity"},
+        {true, 0, 1, 0, "C", "P", false, "ByCity"},
+        {true, 0, 1, -1, "", "", true, "ByCity"},
+    };
+    for (const auto& each : cases)
+    {
+        ClassInvokation invokation;
+        if (each.assigned)
+            invokation.SetFunction(orders, orders->GetFunctions()[3]);
+        auto dialog = Opened(&invokation);
+        Choose(*dialog, ClassIndex(orders), each.function);
+        dialog->SelectField(each.field);
+        dialog->SelectParameter(each.parameter);
+        ScriptedMessageBoxes answers;
+        std::vector<std::string> asked;
+        for (const char* answer = each.answers; *answer != '\0'; ++answer)
+            answers.Answer(*answer == 'Y' ? IDYES : *answer == 'N' ? IDNO : IDCANCEL);
+        for (const char* question = each.asked; *question != '\0'; ++question)
+            asked.push_back(questions.at(*question));
+        EXPECT_EQ(dialog->TakeOrDropChoices(), each.closes) << each.asked << each.answers;
+        EXPECT_EQ(Texts(answers), asked) << each.answers;
+        std::string call = invokation.GetFunction() != nullptr
+                               ? std::string(invokation.GetFunction()->GetFieldName())
+                               : "";
+        for (const ClassParameterMap* map : invokation.GetParameterMaps())
+            call += " " + std::string(map->m_parameter->GetFieldName()) + "=" +
+                    std::string(map->m_field->GetFieldName());
+        EXPECT_EQ(call, each.call) << each.asked << each.answers;
+    }
 }
 } // namespace
