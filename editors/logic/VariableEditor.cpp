@@ -7,6 +7,7 @@
 #include "model/ForgeonProject.h"
 #include "model/NameUtilities.h"
 #include "model/NamedQuestion.h"
+#include "model/ProjectNameCheck.h"
 #include "model/SitePageNames.h"
 #include "model/TypedText.h"
 #include "model/TypedTexts.h"
@@ -86,6 +87,11 @@ void VariableEditor::AddOrUpdate()
         AfxMessageBox(refusal);
         return;
     }
+    if (const CString refusal = NameRefusal(name, RefuseHeldName(name)); !refusal.IsEmpty())
+    {
+        AfxMessageBox(refusal);
+        return;
+    }
     const CString value = m_states.GetText(IDC_DEFAULT_VALUE);
     if (const CString refusal = RefuseLineBreaks({{"default value", value}}); !refusal.IsEmpty())
     {
@@ -116,6 +122,18 @@ void VariableEditor::AddOrUpdate()
     // Taken: a second Enter has nothing to add again.
     m_states.SetText(IDC_NAME, "");
     m_states.SetText(IDC_DEFAULT_VALUE, "");
+}
+
+CString VariableEditor::RefuseHeldName(const CString& name) const
+{
+    const FieldVariableMap* edited =
+        IsUpdateMode() && m_selectedRow >= 0 ? m_rowMaps[m_selectedRow] : nullptr;
+    for (const FieldVariableMap* map : m_maps)
+        if (map != edited && map->variable != nullptr &&
+            map->variable->GetFieldName().CompareNoCase(name) == 0)
+            return "the page already holds the variable " +
+                   QuotedName(map->variable->GetFieldName());
+    return "";
 }
 
 bool VariableEditor::IsReferenced(FieldVariableMap* map, bool report)
@@ -193,10 +211,10 @@ bool VariableEditor::TakeTypedVariable()
     if (update ? shows(m_rows[m_selectedRow]) : std::ranges::any_of(m_rows, shows))
         return true;
     return TakeOrDropTypedText("variable", name, update,
-                               [this, update]
+                               [this]
                                {
-                                   const std::size_t count = m_rows.size();
                                    AddOrUpdate();
-                                   return update || m_rows.size() > count;
+                                   // The boxes are emptied once it is taken.
+                                   return m_states.GetText(IDC_NAME).IsEmpty();
                                });
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "editors/logic/ControlStates.h"
+#include "platform/core/CString.h"
 
 #include <vector>
 
@@ -36,6 +37,9 @@ public:
 
     // Lists the mappings; those of an "Is_Deleted" variable leave the list.
     void Open();
+    // "Add" (a new variable) or "Update" (the row clicked), Enter in a box and Yes to the close
+    // question: an empty name, one the scripts cannot take and one the page holds already are
+    // refused with a message.
     void AddOrUpdate();
     void Delete();
     void Clear();
@@ -47,6 +51,9 @@ public:
 
 private:
     bool IsUpdateMode() const;
+    // Why the page cannot take the name for the variable added or updated: another of its
+    // variables has it, in any case; empty when none has.
+    CString RefuseHeldName(const CString& name) const;
     // A variable typed and not added (or not updated) is asked about; false to stay.
     bool TakeTypedVariable();
     static ListRow RowOf(const FieldVariableMap& map);

@@ -1,18 +1,22 @@
 #include "editors/logic/VariableEditor.h"
 #include "entities/Form.h"
+#include "entities/FormInterface.h"
 #include "entities/Variable.h"
 #include "model/FieldRep.h"
+#include "platform/core/ScriptedMessageBoxes.h"
 #include "tests/editors/logic/EditorTestSupport.h"
 
 #include <gtest/gtest.h>
 
+#include <iostream>
+#include <memory>
 #include <string>
 #include <vector>
 
 namespace
 {
 
-FieldVariableMap* AddMap(Form& page, const char* name, int kind, Field* field = nullptr)
+FieldVariableMap* AddMap(FormInterface& page, const char* name, int kind, Field* field = nullptr)
 {
     auto* variable = new Variable();
     variable->SetName(name);
@@ -23,7 +27,7 @@ FieldVariableMap* AddMap(Form& page, const char* name, int kind, Field* field = 
     return map;
 }
 
-std::vector<CString> Names(const Form& page)
+std::vector<CString> Names(const FormInterface& page)
 {
     std::vector<CString> names;
     for (const FieldVariableMap* map : page.GetFieldVariableMaps())
@@ -205,4 +209,64 @@ TEST(VariableEditorTest, AVariableAddedEmptiesTheBoxesSoThatASecondAddAddsNothin
     editor.AddOrUpdate();
     EXPECT_EQ(std::vector<CString>{"city"}, Names(page));
     EXPECT_EQ(std::vector<std::string>{"Please enter valid variable name."}, Texts(boxes));
+}
+
+// Every kind of page, whichever editor or designer opens the dialog on it: a name the page holds
+// already, in any case, is refused by Add, Update of another row, Enter and Yes to the close
+// question alike, with a message; a row renamed to itself in another case is taken.
+TEST(VariableEditorTest, ANameThePageHoldsIsRefusedInAnyCase)
+{
+    const struct
+    {
+        // The row clicked first (-1: none, Add), the name typed, whether the close question takes
+        // it (Yes) rather than Add or Update.
+        int row;
+        const char* typed;
+        bool closing;
+        bool refused;
+        std::vector<CString> names;
+    } cases[] = {
+        {-1, "FYEAR", false, true, {"fyear", "city"}},
+        {-1, "FYear", true, true, {"fyear", "city"}},
+        {1, "FYEAR", false, true, {"fyear", "city"}},
+        {1, "Fyear", true, true, {"fyear", "city"}},
+        {0, "FYEAR", false, false, {"FYEAR", "city"}},
+        {-1, "fyear2", false, false, {"fyear", "city", "fyear2"}},
+    };
+    int kinds = 0;
+    for (const CRuntimeClass* runtimeClass : CRuntimeClass::RegisteredClasses())
+    {
+        if (!runtimeClass->IsDerivedFrom(RUNTIME_CLASS(FormInterface)))
+            continue;
+        ++kinds;
+        for (const auto& each : cases)
+        {
+            SCOPED_TRACE(std::string(runtimeClass->m_lpszClassName) + " " + each.typed);
+            OpenNewProject open;
+            std::unique_ptr<FormInterface> page(
+                dynamic_cast<FormInterface*>(runtimeClass->CreateObject()));
+            ASSERT_NE(page, nullptr);
+            AddMap(*page, "fyear", Variable::pageKind);
+            AddMap(*page, "city", Variable::pageKind);
+            VariableEditor editor(open.project, page->EditFieldVariableMaps(), page.get());
+            editor.Open();
+            editor.ClickRow(each.row);
+            editor.States().SetText(VariableEditor::IDC_NAME, each.typed);
+            ScriptedMessageBoxes boxes{IDYES};
+            if (each.closing)
+                EXPECT_EQ(editor.Close(), !each.refused);
+            else
+                editor.AddOrUpdate();
+            const std::vector<std::string> shown = Texts(boxes);
+            const std::string refusal = "The name \"" + std::string(each.typed) +
+                                        "\" cannot be taken: the page already holds the "
+                                        "variable \"fyear\".\nPlease enter another name.";
+            EXPECT_EQ(!shown.empty() && shown.back() == refusal, each.refused)
+                << (shown.empty() ? "" : shown.back());
+            EXPECT_EQ(Names(*page), each.names);
+        }
+    }
+    std::cout << "[ pages  ] " << kinds << " kinds of page\n";
+    // Form, master-detail and map forms, the report kinds and dashboards, at the least.
+    EXPECT_GE(kinds, 8);
 }
