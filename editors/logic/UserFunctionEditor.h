@@ -6,6 +6,7 @@
 #include "gen_reports/CSharpParser.h"
 
 #include <memory>
+#include <string>
 #include <vector>
 
 class Class;
@@ -93,7 +94,10 @@ private:
     Module* ChosenModule() const;
     const CSharpMethodInfo* ChosenMethod() const;
     std::vector<CString> ChosenMethodParameters() const;
+    // The methods of the chosen class from its class file; a file that cannot be read, or that
+    // declares no such class, is named once with the reason.
     void FillMethods();
+    void ReadMethods(const std::string& path, const CString& className);
     void FillTables();
     void FillOutputs();
     void FillParameters();
