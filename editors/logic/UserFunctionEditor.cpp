@@ -8,6 +8,7 @@
 #include "model/Field.h"
 #include "model/ForgeonProject.h"
 #include "model/Module.h"
+#include "model/ProjectFolders.h"
 #include "model/Table.h"
 #include "platform/core/HostPath.h"
 #include "platform/core/MessageBox.h"
@@ -79,11 +80,9 @@ const std::vector<ToolTip>& UserFunctionEditor::ToolTips()
 CString UserFunctionEditor::ClassFilePath(const ForgeonProject& project, const Module& module,
                                           const Class& dataClass)
 {
-    const CString name = project.GetProjectName();
     const CString table =
         dataClass.GetTable() != nullptr ? dataClass.GetTable()->GetTableName() : CString();
-    return project.GetProjectPath() + "\\" + name + "\\\\" + name + "\\" + module.GetName() +
-           "\\CS\\" + table + "_partial.cs";
+    return GetOutputRoot(project) + module.GetName() + "\\CS\\" + table + "_partial.cs";
 }
 
 void UserFunctionEditor::LoadFunction(Function* function)

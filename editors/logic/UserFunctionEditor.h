@@ -52,7 +52,8 @@ public:
     static const std::vector<ListColumn>& OutputColumns();
     static const std::vector<ListColumn>& ParameterColumns();
     static const std::vector<ToolTip>& ToolTips();
-    // "<project folder>\<name>\\<name>\<module>\CS\<table>_partial.cs".
+    // "<module>\CS\<table>_partial.cs" in the generated application's output root, where Write
+    // All writes it.
     static CString ClassFilePath(const ForgeonProject& project, const Module& module,
                                  const Class& dataClass);
 

@@ -184,6 +184,8 @@ TEST_F(UserFunctionEditorTest, EveryClassFileThatCannotBeReadIsNamedOnceWithTheR
 {
     const std::string path =
         ToHostPath(Editor::ClassFilePath(open.project, open.Current(), *Class(0)));
+    // Where Write All writes it, one separator between names.
+    EXPECT_EQ(path, (folder.Path() / "Shop/Shop/BaseModule/CS/orders_partial.cs").string());
     const std::string written =
         ReadHostFile(WEAVO_TEST_DATA "/gen_web/DataClasses/orders_partial.cs");
     const auto replaced = [&written](const std::string& from, const std::string& to)
