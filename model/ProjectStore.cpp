@@ -654,9 +654,9 @@ std::optional<SaveLock> ProjectStore::LockForSave(const char* path, const char* 
             return lock;
         const CString text = CString(ToHostPath(path).c_str()) +
                              "\nis being saved by another instance of the program, which has "
-                             "not finished; it may be stopped or waiting.\nRetry to wait for it "
-                             "again, or Cancel to " +
-                             onCancel + ".";
+                             "not finished; it may be stopped or waiting.\nIts lock file " +
+                             lock.GetReason().c_str() +
+                             ".\nRetry to wait for it again, or Cancel to " + onCancel + ".";
         if (AfxMessageBox(text, MB_RETRYCANCEL | MB_ICONWARNING) != IDRETRY)
             return std::nullopt;
     }
@@ -731,7 +731,8 @@ std::optional<CString> ProjectStore::SaveQuietly(ForgeonProject* project, const 
     if (lock.GetState() == SaveLock::State::Busy)
         return CString("another instance of the program is saving ") +
                ToHostPath(IsEmptyPath(projectPath) ? path : projectPath).c_str() +
-               "; the copy is made when the next one is due";
+               " (its lock file " + lock.GetReason().c_str() +
+               "); the copy is made when the next one is due";
     const std::optional<SaveFailure> failure =
         LargeStack::Run([&] { return Save(project, path, mode, /*followLinks=*/false); });
     return failure ? std::optional<CString>(failure->text) : std::nullopt;

@@ -1,5 +1,6 @@
 #include "model/Module.h"
 #include "platform/core/MessageBox.h"
+#include "platform/core/UserNames.h"
 #include "tests/shell/ShellTestSupport.h"
 
 #include <QCloseEvent>
@@ -255,11 +256,12 @@ TEST(SaveInstancesTest, AStoppedInstanceNeverFreezesASaveOfItsProjectAndNoneOfAn
         EXPECT_LT(Since(began), milliseconds(4000));
         ASSERT_EQ(program.boxes.Shown().size(), shown + way.answers.size());
         EXPECT_EQ(program.boxes.Shown().back().type, MB_RETRYCANCEL | MB_ICONWARNING);
-        EXPECT_EQ(program.boxes.Shown().back().text, path + "\n" + kBusy +
-                                                         ", which has not finished; it may be "
-                                                         "stopped or waiting.\nRetry to wait for "
-                                                         "it again, or Cancel to leave the "
-                                                         "project unsaved for now.");
+        EXPECT_EQ(program.boxes.Shown().back().text,
+                  path + "\n" + kBusy +
+                      ", which has not finished; it may be stopped or waiting.\nIts lock file " +
+                      path + ".weavo-lock belongs to " + UserName(::geteuid()) +
+                      ".\nRetry to wait for it again, or Cancel to leave the project unsaved "
+                      "for now.");
         EXPECT_EQ(ReadHostFile(path), before);
     }
 
@@ -301,9 +303,11 @@ TEST(SaveInstancesTest, ASaveThatCannotLockAsksBeforeItsRenameAndNoticesAnotherI
     EXPECT_FALSE(program.Doc().Save());
     ASSERT_EQ(program.boxes.Shown().size(), 1u);
     EXPECT_EQ(program.boxes.Shown()[0].text,
-              path + "\ncould not be locked for saving: Is a directory.\nAnother instance of the "
-                     "program saving this project at the same time would not be noticed. The "
-                     "file has not changed since this save began.\nSave the project?");
+              path + "\ncould not be locked for saving: " + path + ".weavo-lock belongs to " +
+                  UserName(::geteuid()) +
+                  " and is not a regular file.\nAnother instance of the program saving this "
+                  "project at the same time would not be noticed. The file has not changed since "
+                  "this save began.\nSave the project?");
     EXPECT_EQ(program.boxes.Shown()[0].type, MB_YESNO | MB_ICONWARNING);
     EXPECT_EQ(ReadHostFile(path), before);
     EXPECT_EQ(std::distance(fs::directory_iterator(program.folder.Path()), {}), 4)
