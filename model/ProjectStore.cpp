@@ -700,6 +700,21 @@ ProjectStore::FindUnfinishedSavesIn(const char* folder,
                                                   minimumAge);
 }
 
+std::vector<std::string> ProjectStore::RemoveEmptyUnfinishedSaves(const char* path,
+                                                                  std::time_t minimumAge)
+{
+    return FileReplacement(ToHostPath(path))
+        .RemoveEmptyLeftTemporaries(ProjectFileHeader(), minimumAge);
+}
+
+std::vector<std::string> ProjectStore::RemoveEmptyUnfinishedSavesIn(
+    const char* folder, const std::function<bool(const std::string& target)>& ofTarget,
+    std::time_t minimumAge)
+{
+    return FileReplacement::RemoveEmptyLeftTemporariesIn(ToHostPath(folder), ofTarget,
+                                                         ProjectFileHeader(), minimumAge);
+}
+
 bool ProjectStore::IsProjectFile(int descriptor)
 {
     static const std::string header = ProjectFileHeader();
