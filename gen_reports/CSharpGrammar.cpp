@@ -2,13 +2,13 @@
 
 #include "gen_reports/CSharpParser.h"
 #include "gen_reports/CSharpScanner.h"
-
 #include "model/Identifiers.h"
 
 #include <algorithm>
 #include <initializer_list>
 #include <string>
 #include <string_view>
+#include <utility>
 
 namespace T = CSharpToken;
 
@@ -154,7 +154,7 @@ int CSharpGrammar::Code(std::size_t ahead)
 CSharpGrammar::Token CSharpGrammar::Take()
 {
     Code();
-    const Token token = m_ahead.front();
+    Token token = std::move(m_ahead.front());
     m_ahead.pop_front();
     return token;
 }

@@ -92,8 +92,8 @@ int CSharpParser::Parse(const char* inputPath, const char* outputPath)
             made.Release();
         if (output == nullptr)
         {
-            std::fputs("ERROR - cannot open output file\n", stderr);
             m_failure = Quoted(outputPath) + " cannot be made: " + std::strerror(errno);
+            std::fputs("ERROR - cannot open output file\n", stderr);
             if (input != stdin)
                 std::fclose(input);
             return -1;
