@@ -151,17 +151,17 @@ int CSharpGrammar::Code(std::size_t ahead)
     return m_ahead[ahead].code;
 }
 
-CSharpGrammar::Token CSharpGrammar::Take()
+const CSharpGrammar::Token& CSharpGrammar::Take()
 {
     Code();
-    Token token = std::move(m_ahead.front());
+    m_taken = std::move(m_ahead.front());
     m_ahead.pop_front();
-    return token;
+    return m_taken;
 }
 
 void CSharpGrammar::Expect(int code)
 {
-    const Token token = Take();
+    const Token& token = Take();
     if (token.code != code)
         Fail(token, TokenText(code).c_str());
 }
@@ -176,7 +176,7 @@ bool CSharpGrammar::Accept(int code)
 
 int CSharpGrammar::ExpectIdentifier()
 {
-    const Token token = Take();
+    const Token& token = Take();
     if (token.code != T::Identifier)
         Fail(token, "a name");
     return token.value;
@@ -555,7 +555,7 @@ void CSharpGrammar::MemberDeclaration()
     const CString type = Type();
     if (Accept(T::Operator))
     {
-        const Token op = Take();
+        const Token& op = Take();
         if (!IsOverloadableOperator(op.code))
             Fail(op, "an operator");
         ParameterList(false);
@@ -651,7 +651,7 @@ void CSharpGrammar::AccessorBlock(int mode)
     {
         Attributes();
         Modifiers();
-        const Token accessor = Take();
+        const Token& accessor = Take();
         if (mode == CSharpScanner::PropertyAccessor)
         {
             if (accessor.code != T::Get && accessor.code != T::Set)

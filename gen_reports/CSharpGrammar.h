@@ -59,7 +59,8 @@ private:
     };
 
     int Code(std::size_t ahead = 0);
-    Token Take();
+    // The token taken is kept until the next is taken: nesting grows no copy of it on the stack.
+    const Token& Take();
     void Expect(int code);
     bool Accept(int code);
     int ExpectIdentifier();
@@ -124,5 +125,6 @@ private:
     CSharpScanner& m_scanner;
     CSharpParser& m_parser;
     std::deque<Token> m_ahead;
+    Token m_taken{};
     int m_depth = 0;
 };
