@@ -2,14 +2,48 @@
 
 #include "gen_reports/CSharpParser.h"
 #include "gen_reports/CSharpScanner.h"
+#include "model/Identifiers.h"
 
 #include <algorithm>
 #include <initializer_list>
+#include <string>
+#include <string_view>
+#include <utility>
 
 namespace T = CSharpToken;
 
 namespace
 {
+// A token's text in a message is cut short past this many bytes.
+constexpr std::size_t kShownTextLength = 40;
+
+std::string Quoted(std::string_view text)
+{
+    return "\"" + std::string(text) + "\"";
+}
+
+// What the token is, as a message names it.
+std::string TokenText(int code)
+{
+    if (code > 0 && code < 256)
+        return Quoted(std::string(1, static_cast<char>(code)));
+    if (code >= T::Abstract && code < T::Abstract + static_cast<int>(cSharpKeywordTable.size()))
+        return Quoted(cSharpKeywordTable[static_cast<std::size_t>(code - T::Abstract)]);
+    switch (code)
+    {
+    case T::OpenBracket:
+        return Quoted("[");
+    case T::CloseBracket:
+        return Quoted("]");
+    case T::Comma:
+        return Quoted(",");
+    case T::Identifier:
+        return "a name";
+    default:
+        return "a token";
+    }
+}
+
 bool IsIn(int code, std::initializer_list<int> codes)
 {
     return std::find(codes.begin(), codes.end(), code) != codes.end();
@@ -93,7 +127,7 @@ CSharpGrammar::Level::Level(CSharpGrammar& grammar) : m_grammar(grammar)
     if (++m_grammar.m_depth > CSharpParser::maxStackDepth)
     {
         --m_grammar.m_depth;
-        throw CSharpStackOverflow{};
+        throw CSharpStackOverflow{m_grammar.m_scanner.TokenLine()};
     }
 }
 
@@ -107,23 +141,29 @@ int CSharpGrammar::Code(std::size_t ahead)
     while (m_ahead.size() <= ahead)
     {
         const int code = m_scanner.Next();
-        m_ahead.push_back({code, m_scanner.Value()});
+        const std::string_view text = m_scanner.TokenText();
+        m_ahead.push_back({code, m_scanner.Value(), m_scanner.TokenLine(),
+                           text.size() > kShownTextLength
+                               ? std::string(text.substr(0, kShownTextLength)) + "..."
+                               : std::string(text),
+                           m_scanner.Innermost(), m_scanner.GetClosing()});
     }
     return m_ahead[ahead].code;
 }
 
-CSharpGrammar::Token CSharpGrammar::Take()
+const CSharpGrammar::Token& CSharpGrammar::Take()
 {
     Code();
-    const Token token = m_ahead.front();
+    m_taken = std::move(m_ahead.front());
     m_ahead.pop_front();
-    return token;
+    return m_taken;
 }
 
 void CSharpGrammar::Expect(int code)
 {
-    if (Take().code != code)
-        Fail();
+    const Token& token = Take();
+    if (token.code != code)
+        Fail(token, TokenText(code).c_str());
 }
 
 bool CSharpGrammar::Accept(int code)
@@ -136,15 +176,50 @@ bool CSharpGrammar::Accept(int code)
 
 int CSharpGrammar::ExpectIdentifier()
 {
-    const Token token = Take();
+    const Token& token = Take();
     if (token.code != T::Identifier)
-        Fail();
+        Fail(token, "a name");
     return token.value;
 }
 
 void CSharpGrammar::Fail()
 {
-    throw CSharpSyntaxError{};
+    Code();
+    Fail(m_ahead.front());
+}
+
+void CSharpGrammar::Fail(const Token& found, const char* expected)
+{
+    const std::string line = std::to_string(found.line);
+    std::string reason;
+    if (found.code == T::EndOfInput)
+    {
+        reason = "the file ends on line " + line;
+        if (expected != nullptr)
+            reason += std::string(", where ") + expected + " is expected";
+    }
+    else
+    {
+        const std::string text = found.code == T::StringLiteral ? std::string("a string")
+                                 : found.text.empty()           ? TokenText(found.code)
+                                                                : Quoted(found.text);
+        reason = expected != nullptr
+                     ? std::string(expected) + " expected, found " + text + " on line " + line
+                     : text + " on line " + line + " is out of place";
+    }
+    // The bracket that the end, or a closing bracket that passes it, leaves open.
+    const bool passes =
+        found.code == T::EndOfInput || found.closing == CSharpScanner::Closing::crosses;
+    if (passes && found.innermost.bracket != 0)
+        reason += "; the " + Quoted(std::string(1, found.innermost.bracket)) + " of line " +
+                  std::to_string(found.innermost.line) + " is not closed";
+    else if (found.closing == CSharpScanner::Closing::stray)
+        reason += "; no " +
+                  Quoted(found.code == ')'   ? "("
+                         : found.code == '}' ? "{"
+                                             : "[") +
+                  " is open";
+    throw CSharpSyntaxError{reason};
 }
 
 void CSharpGrammar::TakeLast(int code)
@@ -480,8 +555,9 @@ void CSharpGrammar::MemberDeclaration()
     const CString type = Type();
     if (Accept(T::Operator))
     {
-        if (!IsOverloadableOperator(Take().code))
-            Fail();
+        const Token& op = Take();
+        if (!IsOverloadableOperator(op.code))
+            Fail(op, "an operator");
         ParameterList(false);
         FunctionBody();
         return;
@@ -551,6 +627,10 @@ void CSharpGrammar::FormalParameters(int closing, bool recorded)
 {
     if (Code() == closing)
         return;
+    // What starts no parameter stands where the list should have been closed.
+    if (!IsIn(Code(), {T::OpenBracket, T::Ref, T::Out, T::Params, T::Identifier, T::Void}) &&
+        !IsPredefinedType(Code()))
+        Fail(m_ahead.front(), TokenText(closing).c_str());
     do
     {
         Attributes();
@@ -571,10 +651,14 @@ void CSharpGrammar::AccessorBlock(int mode)
     {
         Attributes();
         Modifiers();
-        const int accessor = Take().code;
-        if (mode == CSharpScanner::PropertyAccessor ? accessor != T::Get && accessor != T::Set
-                                                    : accessor != T::Add && accessor != T::Remove)
-            Fail();
+        const Token& accessor = Take();
+        if (mode == CSharpScanner::PropertyAccessor)
+        {
+            if (accessor.code != T::Get && accessor.code != T::Set)
+                Fail(accessor, "\"get\" or \"set\"");
+        }
+        else if (accessor.code != T::Add && accessor.code != T::Remove)
+            Fail(accessor, "\"add\" or \"remove\"");
         FunctionBody();
     }
     TakeLast('}');
@@ -920,7 +1004,10 @@ void CSharpGrammar::TryStatement()
         Block();
     }
     if (!handled)
-        Fail();
+    {
+        Code();
+        Fail(m_ahead.front(), "\"catch\" or \"finally\"");
+    }
 }
 
 bool CSharpGrammar::IsLocalDeclaration()
@@ -1054,7 +1141,7 @@ void CSharpGrammar::Primary()
     {
         Take();
         if (Code() != '.')
-            Fail();
+            Fail(m_ahead.front(), TokenText('.').c_str());
     }
     else if (code == '(')
     {

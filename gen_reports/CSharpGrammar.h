@@ -1,21 +1,24 @@
 #pragma once
 
+#include "gen_reports/CSharpScanner.h"
 #include "platform/core/CString.h"
 
 #include <cstddef>
 #include <deque>
+#include <string>
 
 class CSharpParser;
-class CSharpScanner;
 
-// The input is not C# of the accepted language.
+// The input is not C# of the accepted language: what was found where, and what was expected.
 struct CSharpSyntaxError
 {
+    std::string reason;
 };
 
-// The input nests deeper than the parser's stack allows.
+// The input nests deeper than the parser's stack allows, by the line.
 struct CSharpStackOverflow
 {
+    int line;
 };
 
 // The C# grammar, read by recursive descent over the scanner's tokens: C# 2.0 without generic
@@ -35,6 +38,11 @@ private:
     {
         int code;
         int value;
+        int line;
+        // The text, cut short when long.
+        std::string text;
+        CSharpScanner::OpenBracket innermost;
+        CSharpScanner::Closing closing;
     };
 
     // One open level of the grammar; too many end the parse.
@@ -51,11 +59,14 @@ private:
     };
 
     int Code(std::size_t ahead = 0);
-    Token Take();
+    // The token taken is kept until the next is taken: nesting grows no copy of it on the stack.
+    const Token& Take();
     void Expect(int code);
     bool Accept(int code);
     int ExpectIdentifier();
-    [[noreturn]] static void Fail();
+    // A syntax error at the current token, or at the token taken where expected was not.
+    [[noreturn]] void Fail();
+    [[noreturn]] static void Fail(const Token& found, const char* expected = nullptr);
     // Takes the token that opens a scanner mode; nothing may have been read past it.
     void TakeLast(int code);
 
@@ -114,5 +125,6 @@ private:
     CSharpScanner& m_scanner;
     CSharpParser& m_parser;
     std::deque<Token> m_ahead;
+    Token m_taken{};
     int m_depth = 0;
 };

@@ -7,7 +7,9 @@
 #include "platform/core/FileWriters.h"
 #include "platform/core/HostPath.h"
 
+#include <cerrno>
 #include <cstdio>
+#include <cstring>
 #include <memory>
 #include <new>
 #include <string>
@@ -17,6 +19,11 @@
 
 namespace
 {
+std::string Quoted(const char* path)
+{
+    return "\"" + std::string(path) + "\"";
+}
+
 // The kind of file written here and the rules its writer keeps.
 const FileWriterRegistration parserOutputWriter("C# parser output", replacesLinks);
 
@@ -53,18 +60,22 @@ CSharpParser::~CSharpParser()
 
 int CSharpParser::Parse(const char* inputPath, const char* outputPath)
 {
-    m_refusal.clear();
+    m_failure.clear();
     std::FILE* input = stdin;
+    const std::string name = inputPath != nullptr ? Quoted(inputPath) : "standard input";
     if (inputPath != nullptr)
     {
         // A regular file only, opened without blocking on a named pipe.
         const RegularFileOpening opening = OpenRegularFile(ToHostPath(inputPath));
         input = opening.descriptor >= 0 ? ::fdopen(opening.descriptor, "r") : nullptr;
+        const int error = input == nullptr && opening.descriptor >= 0 ? errno : opening.osError;
         if (input == nullptr && opening.descriptor >= 0)
             ::close(opening.descriptor);
         if (input == nullptr)
         {
             std::fputs("ERROR - cannot open input file\n", stderr);
+            m_failure = name + " cannot be opened: " +
+                        (opening.refusal.empty() ? std::strerror(error) : opening.refusal);
             return -1;
         }
     }
@@ -81,15 +92,14 @@ int CSharpParser::Parse(const char* inputPath, const char* outputPath)
             made.Release();
         if (output == nullptr)
         {
+            m_failure = Quoted(outputPath) + " cannot be made: " + std::strerror(errno);
             std::fputs("ERROR - cannot open output file\n", stderr);
             if (input != stdin)
                 std::fclose(input);
             return -1;
         }
     }
-    const int result =
-        ParseStream(input, inputPath != nullptr ? "\"" + std::string(inputPath) + "\""
-                                                : std::string("standard input"));
+    const int result = ParseStream(input, name);
     if (input != stdin)
         std::fclose(input);
     if (output != stdout)
@@ -102,35 +112,41 @@ int CSharpParser::ParseStream(std::FILE* input, const std::string& name)
     m_currentClass = nullptr;
     m_currentMethod = nullptr;
     m_collected.clear();
-    m_refusal.clear();
+    m_failure.clear();
     int result = 0;
     try
     {
         CSharpScanner scanner(input, m_symbols, m_collected);
         CSharpGrammar(scanner, *this).CompilationUnit();
     }
-    catch (const CSharpSyntaxError&)
+    catch (const CSharpSyntaxError& error)
     {
+        m_failure = name + " cannot be read as C#: " + error.reason;
         result = 1;
     }
-    catch (const CSharpStackOverflow&)
+    catch (const CSharpStackOverflow& overflow)
     {
+        m_failure = name + " cannot be read as C#: it nests deeper than " +
+                    std::to_string(maxStackDepth) + " levels by line " +
+                    std::to_string(overflow.line);
         result = 2;
     }
     catch (const CSharpNotSource& reason)
     {
-        m_refusal = name + " is not C# source: " + reason.what();
-        std::fprintf(stderr, "ERROR - %s\n", m_refusal.c_str());
+        m_failure = name + " is not C# source: " + reason.what();
+        std::fprintf(stderr, "ERROR - %s\n", m_failure.c_str());
         result = 3;
     }
     catch (const CSharpScanFailure& failure)
     {
         std::fprintf(stderr, "%s\n", failure.what());
+        m_failure = name + " cannot be read: " + failure.Reason();
         result = 2;
     }
     catch (const std::bad_alloc&)
     {
         std::fputs("out of dynamic memory\n", stderr);
+        m_failure = name + " cannot be read: out of memory";
         result = 2;
     }
     m_currentClass = nullptr;
@@ -148,7 +164,7 @@ void CSharpParser::Clear()
     m_methodIndex.clear();
     m_currentClass = nullptr;
     m_currentMethod = nullptr;
-    m_refusal.clear();
+    m_failure.clear();
 }
 
 void CSharpParser::GetClassMethods(CStringArray& methods, const CString& className) const

@@ -29,7 +29,7 @@ public:
     // echo, replacing a link at its name. 0 accepted, 1 syntax error, 2 the parse could not go
     // on (nesting too deep, or a scanner failure reported on the standard error stream), 3 the
     // input is no C# source (reported on the standard error stream with the file's name), -1 a
-    // file could not be opened.
+    // file could not be opened. Every result but 0 leaves GetFailure saying why.
     int Parse(const char* inputPath, const char* outputPath);
     // Parse from an open stream, which stays open; the name is what a message calls it.
     int ParseStream(std::FILE* input, const std::string& name = "the input");
@@ -42,9 +42,9 @@ public:
 
     const std::vector<CSharpClassInfo*>& GetClasses() const { return m_classes; }
     const CSharpSymbolTable& GetSymbols() const { return m_symbols; }
-    // Why the last parse found no C# source (the file's name and the reason), empty after any
-    // other outcome and after Clear.
-    const std::string& GetRefusal() const { return m_refusal; }
+    // Why the last parse failed: the file's name, the reason and the line it met it on (but
+    // for a file not opened); empty after a parse that accepted the input and after Clear.
+    const std::string& GetFailure() const { return m_failure; }
 
 private:
     friend class CSharpGrammar;
@@ -70,5 +70,5 @@ private:
     const CSharpClassInfo* m_currentMethodOwner = nullptr;
     bool m_collectBodies;
     std::string m_collected;
-    std::string m_refusal;
+    std::string m_failure;
 };

@@ -5,10 +5,12 @@
 
 #include <algorithm>
 #include <array>
+#include <cerrno>
 #include <cstdio>
 #include <cstring>
 #include <limits>
 #include <new>
+#include <string>
 
 namespace
 {
@@ -99,7 +101,12 @@ CSharpScanner::CSharpScanner(std::FILE* input, CSharpSymbolTable& symbols, std::
 {
     m_buffer.reset(new (std::nothrow) char[bufferSize]);
     if (!m_buffer)
-        throw CSharpScanFailure("out of dynamic memory in yy_create_buffer()");
+        throw Failure("out of dynamic memory in yy_create_buffer()", "out of memory");
+}
+
+CSharpScanFailure CSharpScanner::Failure(const char* message, const std::string& reason) const
+{
+    return CSharpScanFailure(message, reason + " on line " + std::to_string(m_line));
 }
 
 void CSharpScanner::EnterMode(Condition condition)
@@ -112,7 +119,7 @@ void CSharpScanner::EnterMode(Condition condition)
     }
     catch (const std::bad_alloc&)
     {
-        throw CSharpScanFailure("out of memory expanding start-condition stack");
+        throw Failure("out of memory expanding start-condition stack", "out of memory");
     }
     m_condition = condition;
 }
@@ -120,7 +127,7 @@ void CSharpScanner::EnterMode(Condition condition)
 void CSharpScanner::LeaveMode()
 {
     if (m_stack.empty())
-        throw CSharpScanFailure("start-condition stack underflow");
+        throw Failure("start-condition stack underflow", "the reader lost its place");
     m_condition = m_stack.back();
     m_stack.pop_back();
 }
@@ -155,14 +162,15 @@ bool CSharpScanner::Fill()
         m_start = 0;
     }
     if (m_length == bufferSize)
-        throw CSharpScanFailure(
-            "input buffer overflow, can't enlarge buffer because scanner uses REJECT");
+        throw Failure("input buffer overflow, can't enlarge buffer because scanner uses REJECT",
+                      "a token longer than " + std::to_string(bufferSize) + " bytes");
     const std::size_t read =
         std::fread(m_buffer.get() + m_length, 1, bufferSize - m_length, m_input);
     if (read == 0)
     {
         if (std::ferror(m_input))
-            throw CSharpScanFailure("input in flex scanner failed");
+            throw Failure("input in flex scanner failed",
+                          std::string("the file could not be read (") + std::strerror(errno) + ")");
         m_atEnd = true;
         return false;
     }
@@ -202,9 +210,10 @@ int CSharpScanner::Next()
         {
         }
         m_start = m_position;
+        m_tokenLine = m_line;
         const int c = Peek(0);
         if (c < 0)
-            return CSharpToken::EndOfInput;
+            return Noted(CSharpToken::EndOfInput);
         int token;
         if (IsLetter(c))
             token = Word();
@@ -221,9 +230,33 @@ int CSharpScanner::Next()
         if (token != noToken)
         {
             ++m_tokens;
-            return token;
+            return Noted(token);
         }
     }
+}
+
+int CSharpScanner::Noted(int token)
+{
+    if (token == CSharpToken::EndOfInput)
+        m_tokenLine = m_atLineStart && m_line > 1 ? m_line - 1 : m_line;
+    const char opens = token == '(' || token == '{'        ? static_cast<char>(token)
+                       : token == CSharpToken::OpenBracket ? '['
+                                                           : 0;
+    const char closes = token == ')'                         ? '('
+                        : token == '}'                       ? '{'
+                        : token == CSharpToken::CloseBracket ? '['
+                                                             : 0;
+    m_closing = Closing::fits;
+    if (closes != 0 && (m_open.empty() || m_open.back().bracket != closes))
+        m_closing = std::ranges::any_of(m_open, [closes](const OpenBracket& open)
+                                        { return open.bracket == closes; })
+                        ? Closing::crosses
+                        : Closing::stray;
+    if (opens != 0)
+        m_open.push_back({opens, m_tokenLine});
+    else if (closes != 0 && m_closing == Closing::fits)
+        m_open.pop_back();
+    return token;
 }
 
 int CSharpScanner::NextInBody()
@@ -249,10 +282,11 @@ int CSharpScanner::NextInBody()
         if (m_depth == 0)
         {
             LeaveMode();
-            return '}';
+            m_tokenLine = m_line;
+            return Noted('}');
         }
     }
-    return CSharpToken::EndOfInput;
+    return Noted(CSharpToken::EndOfInput);
 }
 
 // Skips one run of blanks, a comment or a "#" line; false when the next character starts none.

@@ -8,6 +8,7 @@
 #include <stdexcept>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 // Token codes of the C# scanner. A single character of ". ; : ( ) { } < > + - * / % & | ! ~ ^ =
@@ -138,7 +139,15 @@ enum : int
 class CSharpScanFailure : public std::runtime_error
 {
 public:
-    using std::runtime_error::runtime_error;
+    // The message is what the standard error stream gets, the reason what a user is told.
+    CSharpScanFailure(const std::string& message, std::string reason)
+        : std::runtime_error(message), m_reason(std::move(reason))
+    {
+    }
+    const std::string& Reason() const { return m_reason; }
+
+private:
+    std::string m_reason;
 };
 
 // Thrown when the input is no C# source: a control character where a token would start, or more
@@ -172,11 +181,35 @@ public:
 
     CSharpScanner(std::FILE* input, CSharpSymbolTable& symbols, std::string& collected);
 
+    // A bracket read and not yet closed: "(", "[" or "{" and its line.
+    struct OpenBracket
+    {
+        char bracket = 0;
+        int line = 0;
+    };
+
     // The next token code; Value() holds the symbol index of an identifier (not of a verbatim
     // one) and the number of an integer literal.
     int Next();
     int Value() const { return m_value; }
     int Line() const { return m_line; }
+    // The line of the last token (of the end of input: the last line), its text (empty for the
+    // "}" that ends a body and for the end), and the innermost bracket open after it (of a
+    // closing bracket that does not close it, the one it met); none has bracket 0.
+    int TokenLine() const { return m_tokenLine; }
+    std::string_view TokenText() const { return Matched(); }
+    OpenBracket Innermost() const { return m_open.empty() ? OpenBracket{} : m_open.back(); }
+    // How the last token closes a bracket.
+    enum class Closing
+    {
+        // It is no closing bracket, or it closes the innermost one.
+        fits,
+        // One of its kind is open further out.
+        crosses,
+        // None of its kind is open.
+        stray,
+    };
+    Closing GetClosing() const { return m_closing; }
     Condition CurrentCondition() const { return m_condition; }
 
     // Pushes the current condition and enters the mode.
@@ -206,6 +239,10 @@ private:
     int Operator();
     int LexicalError();
     std::size_t WideCharacterLength();
+    // Notes the token's line, and the brackets it opens or closes.
+    int Noted(int token);
+    // The failure with the reason and the line reached.
+    CSharpScanFailure Failure(const char* message, const std::string& reason) const;
 
     std::FILE* m_input;
     CSharpSymbolTable& m_symbols;
@@ -221,6 +258,9 @@ private:
     std::string m_trivia;
     int m_value = 0;
     int m_line = 1;
+    int m_tokenLine = 1;
+    std::vector<OpenBracket> m_open;
+    Closing m_closing = Closing::fits;
     int m_depth = 0;
     int m_errors = 0;
     std::size_t m_wideBytesLeft = 0;

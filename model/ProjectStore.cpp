@@ -654,9 +654,9 @@ std::optional<SaveLock> ProjectStore::LockForSave(const char* path, const char* 
             return lock;
         const CString text = CString(ToHostPath(path).c_str()) +
                              "\nis being saved by another instance of the program, which has "
-                             "not finished; it may be stopped or waiting.\nRetry to wait for it "
-                             "again, or Cancel to " +
-                             onCancel + ".";
+                             "not finished; it may be stopped or waiting.\nIts lock file " +
+                             lock.GetReason().c_str() +
+                             ".\nRetry to wait for it again, or Cancel to " + onCancel + ".";
         if (AfxMessageBox(text, MB_RETRYCANCEL | MB_ICONWARNING) != IDRETRY)
             return std::nullopt;
     }
@@ -700,6 +700,21 @@ ProjectStore::FindUnfinishedSavesIn(const char* folder,
                                                   minimumAge);
 }
 
+std::vector<std::string> ProjectStore::RemoveEmptyUnfinishedSaves(const char* path,
+                                                                  std::time_t minimumAge)
+{
+    return FileReplacement(ToHostPath(path))
+        .RemoveEmptyLeftTemporaries(ProjectFileHeader(), minimumAge);
+}
+
+std::vector<std::string> ProjectStore::RemoveEmptyUnfinishedSavesIn(
+    const char* folder, const std::function<bool(const std::string& target)>& ofTarget,
+    std::time_t minimumAge)
+{
+    return FileReplacement::RemoveEmptyLeftTemporariesIn(ToHostPath(folder), ofTarget,
+                                                         ProjectFileHeader(), minimumAge);
+}
+
 bool ProjectStore::IsProjectFile(int descriptor)
 {
     static const std::string header = ProjectFileHeader();
@@ -731,7 +746,8 @@ std::optional<CString> ProjectStore::SaveQuietly(ForgeonProject* project, const 
     if (lock.GetState() == SaveLock::State::Busy)
         return CString("another instance of the program is saving ") +
                ToHostPath(IsEmptyPath(projectPath) ? path : projectPath).c_str() +
-               "; the copy is made when the next one is due";
+               " (its lock file " + lock.GetReason().c_str() +
+               "); the copy is made when the next one is due";
     const std::optional<SaveFailure> failure =
         LargeStack::Run([&] { return Save(project, path, mode, /*followLinks=*/false); });
     return failure ? std::optional<CString>(failure->text) : std::nullopt;

@@ -111,6 +111,16 @@ public:
     FindUnfinishedSavesIn(const char* folder,
                           const std::function<bool(const std::string& target)>& ofTarget,
                           std::time_t minimumAge);
+    // Removes the temporary files that saves of the project file at the path (a model path) left
+    // before they wrote any of it, whose processes are gone
+    // (FileReplacement::RemoveEmptyLeftTemporaries); the host paths removed.
+    static std::vector<std::string> RemoveEmptyUnfinishedSaves(const char* path,
+                                                               std::time_t minimumAge);
+    // The same of the project files in the folder (a model path) whose names ofTarget takes.
+    static std::vector<std::string>
+    RemoveEmptyUnfinishedSavesIn(const char* folder,
+                                 const std::function<bool(const std::string& target)>& ofTarget,
+                                 std::time_t minimumAge);
     // The open file begins as every project file does.
     static bool IsProjectFile(int descriptor);
     // Moves one of them to keptPath (a model path), replacing nothing; false with errno set.

@@ -296,19 +296,35 @@ bool ForgeonDoc::MayReplaceChangedFile(const FileStamp& now) const
     return AfxMessageBox(question, MB_YESNO | MB_ICONWARNING | MB_DEFBUTTON2) == IDYES;
 }
 
+std::optional<CString> ForgeonDoc::OwnBackupFolder() const
+{
+    // Another user's folder at the backup folder's name holds none of this user's copies.
+    std::string refusal;
+    if (!IsOwnBackupFolder(m_strPath, /*make=*/false, refusal))
+        return std::nullopt;
+    return BackupPlace(m_strPath).BackupFolder();
+}
+
 std::vector<FileReplacement::LeftTemporary> ForgeonDoc::UnfinishedSaves() const
 {
     std::vector<FileReplacement::LeftTemporary> left =
         ProjectStore::FindUnfinishedSaves(m_strPath, kUnfinishedSaveAge);
-    // Another user's folder at the backup folder's name holds none of this user's copies.
-    std::string refusal;
-    if (!IsOwnBackupFolder(m_strPath, /*make=*/false, refusal))
-        return left;
-    const std::vector<FileReplacement::LeftTemporary> copies = ProjectStore::FindUnfinishedSavesIn(
-        BackupPlace(m_strPath).BackupFolder(), [](const std::string&) { return true; },
-        kUnfinishedSaveAge);
-    left.insert(left.end(), copies.begin(), copies.end());
+    if (const std::optional<CString> backups = OwnBackupFolder())
+    {
+        const std::vector<FileReplacement::LeftTemporary> copies =
+            ProjectStore::FindUnfinishedSavesIn(
+                *backups, [](const std::string&) { return true; }, kUnfinishedSaveAge);
+        left.insert(left.end(), copies.begin(), copies.end());
+    }
     return left;
+}
+
+void ForgeonDoc::RemoveEmptyUnfinishedSaves() const
+{
+    ProjectStore::RemoveEmptyUnfinishedSaves(m_strPath, kUnfinishedSaveAge);
+    if (const std::optional<CString> backups = OwnBackupFolder())
+        ProjectStore::RemoveEmptyUnfinishedSavesIn(
+            *backups, [](const std::string&) { return true; }, kUnfinishedSaveAge);
 }
 
 void ForgeonDoc::TellOfUnfinishedSaves() const
@@ -528,6 +544,7 @@ bool ForgeonDoc::OpenProjectFile(const CString& given)
     loading.reset();
     AdoptPath(path);
     RememberSavedState();
+    RemoveEmptyUnfinishedSaves();
     TellOfUnfinishedSaves();
     TellOfOtherNames();
     OfferUnfinishedFirstSaves(path);
@@ -552,6 +569,7 @@ bool ForgeonDoc::Save()
             return false;
         AdoptPath(*path);
         RememberSavedState();
+        RemoveEmptyUnfinishedSaves();
         OfferUnfinishedFirstSaves(*path);
         ShowSaved("The project was saved to ", *path);
         return true;
@@ -560,6 +578,7 @@ bool ForgeonDoc::Save()
                             [this](const FileStamp& now) { return MayReplaceChangedFile(now); }))
         return false;
     RememberSavedState();
+    RemoveEmptyUnfinishedSaves();
     KeepUnfinishedSaves();
     OfferUnfinishedFirstSaves(m_strPath);
     ShowSaved("The project was saved to ", m_strPath);
@@ -605,6 +624,7 @@ bool ForgeonDoc::SaveAs(ForgeonProject* project, bool merged)
     {
         AdoptPath(*path);
         RememberSavedState();
+        RemoveEmptyUnfinishedSaves();
     }
     OfferUnfinishedFirstSaves(*path);
     ShowSaved(merged ? "The merged project was saved to " : "The project was saved to ", *path);

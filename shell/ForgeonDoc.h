@@ -161,9 +161,14 @@ private:
     // Asks whether to replace the project's file, which is not as it was opened or last saved
     // here (now); names where a link at its name leads.
     bool MayReplaceChangedFile(const FileStamp& now) const;
+    // The backup folder of the project's file when it is the user's own.
+    std::optional<CString> OwnBackupFolder() const;
     // The temporary files that saves of the project's file and its backup copies left, beside
     // it and in the backup folder, found by their locks (ProjectStore::FindUnfinishedSaves).
     std::vector<FileReplacement::LeftTemporary> UnfinishedSaves() const;
+    // Removes those that saves killed before they wrote anything left there, as their processes
+    // are gone (ProjectStore::RemoveEmptyUnfinishedSaves): at Open and after each Save.
+    void RemoveEmptyUnfinishedSaves() const;
     // Names them; a Save keeps them (KeepUnfinishedSaves).
     void TellOfUnfinishedSaves() const;
     // Names a project file with more than one name (hard links): saves replace it under one of

@@ -8,6 +8,7 @@
 #include "model/Field.h"
 #include "model/ForgeonProject.h"
 #include "model/Module.h"
+#include "model/ProjectFolders.h"
 #include "model/Table.h"
 #include "platform/core/HostPath.h"
 #include "platform/core/MessageBox.h"
@@ -79,11 +80,9 @@ const std::vector<ToolTip>& UserFunctionEditor::ToolTips()
 CString UserFunctionEditor::ClassFilePath(const ForgeonProject& project, const Module& module,
                                           const Class& dataClass)
 {
-    const CString name = project.GetProjectName();
     const CString table =
         dataClass.GetTable() != nullptr ? dataClass.GetTable()->GetTableName() : CString();
-    return project.GetProjectPath() + "\\" + name + "\\\\" + name + "\\" + module.GetName() +
-           "\\CS\\" + table + "_partial.cs";
+    return GetOutputRoot(project) + module.GetName() + "\\CS\\" + table + "_partial.cs";
 }
 
 void UserFunctionEditor::LoadFunction(Function* function)
@@ -307,22 +306,33 @@ void UserFunctionEditor::FillMethods()
     {
         m_parser.Clear();
         const std::string path = ToHostPath(ClassFilePath(m_project, *module, *chosen));
+        // A class file not written yet offers nothing; one that cannot be read is named.
         std::error_code error;
-        const int parsed =
-            std::filesystem::exists(path, error) ? m_parser.Parse(path.c_str(), nullptr) : -1;
-        if (parsed == 0)
-        {
-            for (const CSharpClassInfo* info : m_parser.GetClasses())
-                if (info->name.text == chosen->GetFieldName())
-                    m_methods.insert(m_methods.end(), info->methods.begin(), info->methods.end());
-        }
-        else if (parsed == 3)
-            AfxMessageBox(m_parser.GetRefusal().c_str());
+        if (std::filesystem::exists(path, error))
+            ReadMethods(path, chosen->GetFieldName());
     }
     std::vector<CString> names;
     for (const CSharpMethodInfo* method : m_methods)
         names.push_back(method->name.text);
     m_states.SetItems(IDC_FUNCTION, names);
+}
+
+void UserFunctionEditor::ReadMethods(const std::string& path, const CString& className)
+{
+    if (m_parser.Parse(path.c_str(), nullptr) != 0)
+    {
+        AfxMessageBox(m_parser.GetFailure().c_str());
+        return;
+    }
+    bool declared = false;
+    for (const CSharpClassInfo* info : m_parser.GetClasses())
+        if (info->name.text == className)
+        {
+            declared = true;
+            m_methods.insert(m_methods.end(), info->methods.begin(), info->methods.end());
+        }
+    if (!declared)
+        AfxMessageBox(("\"" + path + "\" declares no class " + std::string(className)).c_str());
 }
 
 void UserFunctionEditor::FillTables()

@@ -6,6 +6,7 @@
 #include "gen_reports/CSharpParser.h"
 
 #include <memory>
+#include <string>
 #include <vector>
 
 class Class;
@@ -51,7 +52,8 @@ public:
     static const std::vector<ListColumn>& OutputColumns();
     static const std::vector<ListColumn>& ParameterColumns();
     static const std::vector<ToolTip>& ToolTips();
-    // "<project folder>\<name>\\<name>\<module>\CS\<table>_partial.cs".
+    // "<module>\CS\<table>_partial.cs" in the generated application's output root, where Write
+    // All writes it.
     static CString ClassFilePath(const ForgeonProject& project, const Module& module,
                                  const Class& dataClass);
 
@@ -93,7 +95,10 @@ private:
     Module* ChosenModule() const;
     const CSharpMethodInfo* ChosenMethod() const;
     std::vector<CString> ChosenMethodParameters() const;
+    // The methods of the chosen class from its class file; a file that cannot be read, or that
+    // declares no such class, is named once with the reason.
     void FillMethods();
+    void ReadMethods(const std::string& path, const CString& className);
     void FillTables();
     void FillOutputs();
     void FillParameters();

@@ -18,6 +18,7 @@
 #include <fcntl.h>
 #include <functional>
 #include <optional>
+#include <signal.h>
 #include <sys/stat.h>
 #include <sys/xattr.h>
 #include <unistd.h>
@@ -85,20 +86,45 @@ void SyncFolder(const std::string& folder)
     ::close(fd);
 }
 
+// No process of the number runs on this host: neither this one nor any other, whoever's.
+bool IsProcessGone(long process)
+{
+    return process > 0 && process != ::getpid() && ::kill(static_cast<pid_t>(process), 0) != 0 &&
+           errno == ESRCH;
+}
+
+// What a file that a save left holds: the start of what it was writing at least, or no more
+// than a start of the header (it was killed before it wrote anything of the project).
+enum class Holding
+{
+    begun,
+    nothing,
+};
+
+// The file's bytes are what the holding says of the header.
+bool Holds(int fd, const struct stat& info, std::string_view header, Holding holding)
+{
+    const std::size_t size = holding == Holding::begun
+                                 ? header.size()
+                                 : static_cast<std::size_t>(std::max<off_t>(info.st_size, 0));
+    if (size > header.size())
+        return false;
+    std::string start(size, '\0');
+    return ::pread(fd, start.data(), size, 0) == static_cast<ssize_t>(size) &&
+           start == header.substr(0, size);
+}
+
 // The entry of the folder, open and locked, when it is what a save of this program left: a
-// regular file of this user that begins with the header, that no save finished at its name, and
-// whose lock no live writer holds, as a save holds its temporary file's from before it writes the
-// header to the rename (LeftTemporaryAt). Invalid otherwise.
-Descriptor OpenLeftBehind(int folder, const char* entry, std::string_view header,
+// regular file of this user that holds what the holding says, that no save finished at its name,
+// and whose lock no live writer holds, as a save holds its temporary file's from before it writes
+// the header to the rename (LeftTemporaryAt). Invalid otherwise.
+Descriptor OpenLeftBehind(int folder, const char* entry, std::string_view header, Holding holding,
                           std::time_t minimumAge, struct stat& info)
 {
     LeftTemporaryAt left = FindLeftTemporaryAt(folder, entry, minimumAge);
-    std::string start(header.size(), '\0');
     const bool ours = left.state == LeftTemporaryAt::State::own &&
                       !IsFinishedSave(left.file.Get()) && ::fstat(left.file.Get(), &info) == 0 &&
-                      ::pread(left.file.Get(), start.data(), start.size(), 0) ==
-                          static_cast<ssize_t>(start.size()) &&
-                      start == header;
+                      Holds(left.file.Get(), info, header, holding);
     struct stat named;
     // Still the file checked, under the lock.
     if (ours && ::fstatat(folder, entry, &named, AT_SYMLINK_NOFOLLOW) == 0 &&
@@ -237,30 +263,83 @@ std::vector<FileReplacement::LeftTemporary> FileReplacement::FindLeftTemporaries
         minimumAge);
 }
 
+std::vector<std::string> FileReplacement::RemoveEmptyLeftTemporaries(std::string_view header,
+                                                                     std::time_t minimumAge) const
+{
+    const std::string name = NamePart(m_target);
+    return RemoveEmptyLeftIn(
+        FolderPart(m_target), [&name](const TemporaryName& entry) { return entry.Replaces(name); },
+        header, minimumAge);
+}
+
+std::vector<std::string> FileReplacement::RemoveEmptyLeftTemporariesIn(
+    const std::string& folder, const std::function<bool(const std::string& target)>& ofTarget,
+    std::string_view header, std::time_t minimumAge)
+{
+    return RemoveEmptyLeftIn(
+        folder, [&ofTarget](const TemporaryName& entry) { return ofTarget(entry.stem); }, header,
+        minimumAge);
+}
+
+void FileReplacement::VisitLeftIn(const std::string& folder,
+                                  const std::function<bool(const TemporaryName& entry)>& taken,
+                                  const std::function<void(int folder, const std::string& entry,
+                                                           const TemporaryName& name)>& visit)
+{
+    const int error = errno;
+    DIR* entries = ::opendir(folder.empty() ? "." : folder.c_str());
+    if (entries == nullptr)
+        return;
+    while (const dirent* entry = ::readdir(entries))
+    {
+        const std::optional<TemporaryName> name = ReadTemporaryName(entry->d_name);
+        if (name && taken(*name))
+            visit(::dirfd(entries), entry->d_name, *name);
+    }
+    ::closedir(entries);
+    errno = error;
+}
+
 std::vector<FileReplacement::LeftTemporary>
 FileReplacement::FindLeftIn(const std::string& folder,
                             const std::function<bool(const TemporaryName& entry)>& taken,
                             std::string_view header, std::time_t minimumAge)
 {
     std::vector<LeftTemporary> found;
-    const int error = errno;
-    DIR* entries = ::opendir(folder.empty() ? "." : folder.c_str());
-    if (entries == nullptr)
-        return found;
     const std::string prefix = folder.empty() ? "" : folder + "/";
-    while (const dirent* entry = ::readdir(entries))
-    {
-        const std::optional<TemporaryName> name = ReadTemporaryName(entry->d_name);
-        struct stat info;
-        if (name && taken(*name) &&
-            OpenLeftBehind(::dirfd(entries), entry->d_name, header, minimumAge, info).IsOpen())
-            found.push_back(
-                {prefix + entry->d_name, info.st_mtime, name->tag, prefix + name->stem});
-    }
-    ::closedir(entries);
-    errno = error;
+    VisitLeftIn(
+        folder, taken,
+        [&](int opened, const std::string& entry, const TemporaryName& name)
+        {
+            struct stat info;
+            if (OpenLeftBehind(opened, entry.c_str(), header, Holding::begun, minimumAge, info)
+                    .IsOpen())
+                found.push_back({prefix + entry, info.st_mtime, name.tag, prefix + name.stem});
+        });
     std::ranges::sort(found, {}, &LeftTemporary::modified);
     return found;
+}
+
+std::vector<std::string>
+FileReplacement::RemoveEmptyLeftIn(const std::string& folder,
+                                   const std::function<bool(const TemporaryName& entry)>& taken,
+                                   std::string_view header, std::time_t minimumAge)
+{
+    std::vector<std::string> removed;
+    const std::string prefix = folder.empty() ? "" : folder + "/";
+    VisitLeftIn(folder, taken,
+                [&](int opened, const std::string& entry, const TemporaryName& name)
+                {
+                    struct stat info;
+                    // Removed while open and locked: no save takes it meanwhile.
+                    const Descriptor held = IsProcessGone(name.Process())
+                                                ? OpenLeftBehind(opened, entry.c_str(), header,
+                                                                 Holding::nothing, minimumAge, info)
+                                                : Descriptor();
+                    if (held.IsOpen() && ::unlinkat(opened, entry.c_str(), 0) == 0)
+                        removed.push_back(prefix + entry);
+                });
+    return removed;
 }
 
 bool FileReplacement::KeepLeftTemporary(const std::string& temporary, const std::string& keptPath,
@@ -270,10 +349,10 @@ bool FileReplacement::KeepLeftTemporary(const std::string& temporary, const std:
     const Descriptor opened(
         ::open(folder.empty() ? "." : folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
     struct stat info;
-    const Descriptor held =
-        opened.IsOpen()
-            ? OpenLeftBehind(opened.Get(), NamePart(temporary).c_str(), header, minimumAge, info)
-            : Descriptor();
+    const Descriptor held = opened.IsOpen()
+                                ? OpenLeftBehind(opened.Get(), NamePart(temporary).c_str(), header,
+                                                 Holding::begun, minimumAge, info)
+                                : Descriptor();
     return held.IsOpen() && RenameKeepingExisting(temporary.c_str(), keptPath.c_str()) == 0;
 }
 

@@ -69,6 +69,18 @@ public:
     FindLeftTemporariesIn(const std::string& folder,
                           const std::function<bool(const std::string& target)>& ofTarget,
                           std::string_view header, std::time_t minimumAge);
+    // Removes the temporary files of the target that saves left before they wrote more than a
+    // start of the header (an empty one among them): regular files of this user that no save
+    // finished at their names, whose lock no process holds and whose process, the number their
+    // names give, is gone from this host. A link or anything else at such a name stays. The
+    // paths removed.
+    std::vector<std::string> RemoveEmptyLeftTemporaries(std::string_view header,
+                                                        std::time_t minimumAge) const;
+    // The same of every target in the host folder whose name ofTarget takes.
+    static std::vector<std::string>
+    RemoveEmptyLeftTemporariesIn(const std::string& folder,
+                                 const std::function<bool(const std::string& target)>& ofTarget,
+                                 std::string_view header, std::time_t minimumAge);
     // Moves a temporary file found by FindLeftTemporaries to keptPath, replacing nothing there,
     // when it is still what a save left behind. False with errno set.
     static bool KeepLeftTemporary(const std::string& temporary, const std::string& keptPath,
@@ -96,9 +108,18 @@ public:
     void Release();
 
 private:
+    // Each entry of the host folder named as a temporary that taken takes, with the open folder.
+    static void VisitLeftIn(const std::string& folder,
+                            const std::function<bool(const TemporaryName&)>& taken,
+                            const std::function<void(int folder, const std::string& entry,
+                                                     const TemporaryName& name)>& visit);
     static std::vector<LeftTemporary>
     FindLeftIn(const std::string& folder, const std::function<bool(const TemporaryName&)>& taken,
                std::string_view header, std::time_t minimumAge);
+    static std::vector<std::string>
+    RemoveEmptyLeftIn(const std::string& folder,
+                      const std::function<bool(const TemporaryName&)>& taken,
+                      std::string_view header, std::time_t minimumAge);
     void CloseDescriptor();
     void RemoveTemporary();
 

@@ -99,6 +99,12 @@ bool MayMakeLock(const struct stat& lockFile, const LockFileAccess& access)
     return (target.st_mode & S_IWGRP) != 0 && IsInGroup(maker, target.st_gid);
 }
 
+// "<lock file> belongs to <owner>".
+std::string Whose(const std::string& path, const struct stat& info)
+{
+    return path + " belongs to " + UserName(info.st_uid);
+}
+
 // Gives a lock file just made its mode and group; without that group it opens to no group.
 void GiveAccess(int fd, const LockFileAccess& access)
 {
@@ -154,32 +160,36 @@ SaveLock SaveLock::Take(const std::string& hostTarget, std::chrono::milliseconds
     {
         constexpr int flags = O_RDWR | O_NOFOLLOW | O_NONBLOCK | O_NOCTTY | O_CLOEXEC;
         // A file made here that cannot be locked goes again; one found stays its maker's.
-        bool made = true;
         Descriptor fd(::open(lock.m_path.c_str(), flags | O_CREAT | O_EXCL, access.mode));
-        if (fd.IsOpen())
+        const bool made = fd.IsOpen();
+        if (made)
             GiveAccess(fd.Get(), access);
         else if (errno == EEXIST)
         {
-            made = false;
             fd = Descriptor(::open(lock.m_path.c_str(), flags));
             // Removed by the instance that held it meanwhile.
             if (!fd.IsOpen() && errno == ENOENT)
                 continue;
         }
-        if (!fd.IsOpen() && errno == ELOOP)
+        // What stands at the name: the file opened, or what could not be opened there.
+        const int openError = errno;
+        struct stat opened;
+        if (fd.IsOpen() ? ::fstat(fd.Get(), &opened) != 0
+                        : ::lstat(lock.m_path.c_str(), &opened) != 0)
         {
-            lock.m_reason = lock.m_path + " is a symbolic link";
+            lock.m_reason =
+                lock.m_path + " cannot be made: " + std::strerror(fd.IsOpen() ? errno : openError);
             return lock;
         }
-        struct stat opened;
-        if (!fd.IsOpen() || ::fstat(fd.Get(), &opened) != 0)
+        if (S_ISLNK(opened.st_mode))
         {
-            lock.m_reason = std::strerror(errno);
+            lock.m_reason =
+                lock.m_path + " is a symbolic link that " + UserName(opened.st_uid) + " made";
             return lock;
         }
         if (!S_ISREG(opened.st_mode))
         {
-            lock.m_reason = lock.m_path + " is not a regular file";
+            lock.m_reason = Whose(lock.m_path, opened) + " and is not a regular file";
             return lock;
         }
         // One made by a user who may not write the file is no save's: it goes where the folder
@@ -188,8 +198,13 @@ SaveLock SaveLock::Take(const std::string& hostTarget, std::chrono::milliseconds
         {
             if (IsAtName(lock.m_path, opened) && ::unlink(lock.m_path.c_str()) == 0)
                 continue;
-            lock.m_reason = lock.m_path + " belongs to " + UserName(opened.st_uid) +
-                            ", who may not write the file it locks";
+            lock.m_reason = Whose(lock.m_path, opened) + ", who may not write the file it locks";
+            return lock;
+        }
+        if (!fd.IsOpen())
+        {
+            lock.m_reason =
+                Whose(lock.m_path, opened) + " and cannot be opened: " + std::strerror(openError);
             return lock;
         }
         int error = LockWholeFile(fd.Get());
@@ -214,11 +229,13 @@ SaveLock SaveLock::Take(const std::string& hostTarget, std::chrono::milliseconds
         if (IsHeldElsewhere(error))
         {
             lock.m_state = State::Busy;
+            lock.m_reason = Whose(lock.m_path, opened);
             return lock;
         }
         if (error != 0)
         {
-            lock.m_reason = std::strerror(error);
+            lock.m_reason =
+                Whose(lock.m_path, opened) + " and cannot be locked: " + std::strerror(error);
             if (made && IsAtName(lock.m_path, opened))
                 ::unlink(lock.m_path.c_str());
             return lock;

@@ -55,7 +55,8 @@ public:
 
     State GetState() const { return m_state; }
     bool IsHeld() const { return m_state == State::Held; }
-    // Why the lock is unavailable, as the host says it.
+    // Why the lock is unavailable, naming the lock file, what stands there and whose it is, and
+    // why the host refuses it; of a busy lock, the lock file and whose it is.
     const std::string& GetReason() const { return m_reason; }
     const std::string& GetLockPath() const { return m_path; }
 

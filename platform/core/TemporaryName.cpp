@@ -58,6 +58,11 @@ bool TemporaryName::Replaces(const std::string& name) const
     return CutName(name, infixLength + tag.size()) == stem;
 }
 
+long TemporaryName::Process() const
+{
+    return std::stol(tag.substr(0, tag.find('-')));
+}
+
 std::optional<TemporaryName> ReadTemporaryName(const std::string& entry)
 {
     const std::size_t at = entry.rfind(infix);

@@ -21,6 +21,8 @@ struct TemporaryName
 
     // The file of this name (without the folder) is the one it replaces.
     bool Replaces(const std::string& name) const;
+    // The number of the process that made it, as its name gives it.
+    long Process() const;
 };
 
 // Nothing when the entry is no temporary name.

@@ -823,8 +823,13 @@ CString ProjectTreeCommands::WritableOutputPath() const
 
 void ProjectTreeCommands::OpenItem(TreeHandle item)
 {
+    ShowEntityOfItem(item);
+}
+
+ProjectTreeCommands::Shown ProjectTreeCommands::ShowEntityOfItem(TreeHandle item)
+{
     if (item == nullptr || m_tree.GetProject() == nullptr)
-        return;
+        return Shown::none;
     SelectModuleOfItem(item);
     const int id = m_tree.Control().GetItemData(item);
     const TreeHandle parent = m_tree.Control().GetParentItem(item);
@@ -840,10 +845,12 @@ void ProjectTreeCommands::OpenItem(TreeHandle item)
         }
     }
     if (owner != nullptr && !LeaveEditorFor(item))
-        return;
+        return Shown::refused;
     m_tree.ShowCurrentModule();
-    if (owner != nullptr && OpenEntityOfSlot(*owner, slot, id))
-        HighlightShownItem();
+    if (owner == nullptr || !OpenEntityOfSlot(*owner, slot, id))
+        return Shown::none;
+    HighlightShownItem();
+    return Shown::opened;
 }
 
 bool ProjectTreeCommands::OpenEntityOfSlot(Module& module, int slot, int id)
@@ -1100,7 +1107,7 @@ void ProjectTreeCommands::AfterGraphsLost()
 void ProjectTreeCommands::AfterDelete(TreeHandle item, RightPane pane, std::vector<int> countSlots)
 {
     m_host.ResetEditor(pane);
-    m_host.RebindCurrentEditor();
+    const TreeHandle next = ItemAfterDeleting(item);
     m_tree.Control().DeleteItem(item);
     ProjectTreeBuilder builder(m_tree.Control());
     for (Module* module : Project().GetModules())
@@ -1109,6 +1116,28 @@ void ProjectTreeCommands::AfterDelete(TreeHandle item, RightPane pane, std::vect
             builder.RefreshCountText(*module, slot);
     }
     m_tree.Control().Redraw();
+    ShowAfterDeleting(next);
+}
+
+TreeHandle ProjectTreeCommands::ItemAfterDeleting(TreeHandle item) const
+{
+    if (const TreeHandle next = m_tree.Control().GetNextSiblingItem(item))
+        return next;
+    const TreeHandle parent = m_tree.Control().GetParentItem(item);
+    TreeHandle before = nullptr;
+    for (TreeHandle each = m_tree.Control().GetChildItem(parent); each != nullptr && each != item;
+         each = m_tree.Control().GetNextSiblingItem(each))
+        before = each;
+    return before != nullptr ? before : parent;
+}
+
+void ProjectTreeCommands::ShowAfterDeleting(TreeHandle selected)
+{
+    m_tree.Control().SelectItem(selected);
+    if (ShowEntityOfItem(selected) != Shown::none)
+        return;
+    m_host.OpenEditor(RightPane::StartPage, nullptr);
+    m_shown = KeyOf(selected);
 }
 
 void ProjectTreeCommands::DeleteTable(Module& module, int slot, TreeHandle item)
@@ -1268,5 +1297,6 @@ void ProjectTreeCommands::DeleteField(TreeHandle item)
     if (!Project().DeleteField(field))
         return;
     m_tree.Control().DeleteItem(item);
-    m_host.OpenTableEditor(table, table->GetKind(), /*enableOK=*/false);
+    // The table shows again, selected.
+    ShowAfterDeleting(tableItem);
 }

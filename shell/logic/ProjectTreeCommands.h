@@ -133,6 +133,15 @@ private:
     // page, a box what was not written.
     void WritePage(FormInterface* page, const char* what, void (AspxObjectWriter::*write)());
 
+    // What showing the entity of an item came to: opened in its editor, nothing to open (a
+    // category, a module, a field), or the user stayed with the editor shown.
+    enum class Shown
+    {
+        opened,
+        none,
+        refused,
+    };
+    Shown ShowEntityOfItem(TreeHandle item);
     bool OpenEntityOfSlot(Module& module, int slot, int id);
     bool IsDefaultTableItem(TreeHandle item) const;
     // Deletes the entity through the project's delete operation; when it went, AfterDelete.
@@ -155,8 +164,15 @@ private:
     // changed and of the pages placing them; the items of the graphs that went follow.
     void AfterGraphsLost();
     void DeleteField(TreeHandle item);
-    // After a delete by the model: the item removed, the editor let go, the counts refreshed.
+    // After a delete by the model: the editor let go, the item removed, the counts refreshed,
+    // and the pane shows what the tree now selects (ShowAfterDeleting).
     void AfterDelete(TreeHandle item, RightPane pane, std::vector<int> countSlots);
+    // The item the tree selects once the item is deleted: the one after it, else the one before
+    // it, else its parent.
+    TreeHandle ItemAfterDeleting(TreeHandle item) const;
+    // The tree selects the item and the pane shows its entity, or the start page where it opens
+    // none.
+    void ShowAfterDeleting(TreeHandle selected);
 
     ProjectTree& m_tree;
     TreeCommandHost& m_host;

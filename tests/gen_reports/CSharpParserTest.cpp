@@ -214,7 +214,13 @@ TEST(CSharpParser, ReadsTheFileAtAModelPathAndRefusesOneThatCannotBeOpened)
     std::filesystem::create_symlink(folder.Path() / "outside.txt", folder.Path() / "linked.txt");
     testing::internal::CaptureStderr();
     EXPECT_EQ(-1, parser.Parse(folder.ModelPath("missing.cs"), nullptr));
+    EXPECT_EQ("\"" + std::string(folder.ModelPath("missing.cs")) +
+                  "\" cannot be opened: No such file or directory",
+              parser.GetFailure());
     EXPECT_EQ(-1, parser.Parse(folder.ModelPath("pipe.cs"), nullptr));
+    EXPECT_EQ("\"" + std::string(folder.ModelPath("pipe.cs")) +
+                  "\" cannot be opened: not a regular file",
+              parser.GetFailure());
     EXPECT_EQ(-1, parser.Parse(folder.ModelPath(), nullptr));
     EXPECT_EQ(-1, parser.Parse(folder.ModelPath("a_partial.cs"), folder.ModelPath("no\\echo.txt")));
     EXPECT_EQ(0, parser.Parse(folder.ModelPath("a_partial.cs"), folder.ModelPath("linked.txt")));
@@ -343,6 +349,57 @@ TEST(CSharpParser, AFileThatIsNotCSharpIsRefusedByName)
         EXPECT_EQ(result, outcome.result);
         EXPECT_TRUE(outcome.errors.ends_with(lastError + "\n")) << outcome.errors.substr(0, 200);
         ASSERT_EQ(1u, parser.GetClasses().size());
+    }
+}
+
+// Every parse that fails says why and on which line: a stray or missing bracket, the end of the
+// input inside a class or a body (naming the bracket left open), a token out of place, nesting
+// too deep, a token too long; one that succeeds says nothing.
+TEST(CSharpParser, EveryFailureSaysWhyAndOnWhichLine)
+{
+    const std::string read = "the input cannot be read as C#: ";
+    const int depth = CSharpParser::maxStackDepth;
+    const std::vector<std::tuple<std::string, int, std::string>> cases = {
+        {"class C {\n void A() {}\n", 1,
+         read + "the file ends on line 2; the \"{\" of line 1 is not closed"},
+        {"class C {\n void A() {\n  if (x) {\n", 1,
+         read + "the file ends on line 3, where \"}\" is expected; the \"{\" of line 2 is not "
+                "closed"},
+        {"class C {\n void A(int a {\n }\n}", 1, read + "\")\" expected, found \"{\" on line 2"},
+        {"class C {\n void A(int a, {\n }\n}", 1, read + "a name expected, found \"{\" on line 2"},
+        {"class C\n{\n}\n}\n", 1, read + "\"}\" on line 4 is out of place; no \"{\" is open"},
+        {"class C {\n int[] a = new int[] { 1 );\n}", 1,
+         read + "\"}\" expected, found \")\" on line 2; no \"(\" is open"},
+        {"class C {\n int[] a = new int[] { f(1 };\n}", 1,
+         read + "\")\" expected, found \"}\" on line 2; the \"(\" of line 2 is not closed"},
+        {"class C { [Obsolete(1]\nvoid A() {} }", 1,
+         read + "\")\" expected, found \"]\" on line 1; the \"(\" of line 1 is not closed"},
+        {"class C { void A() {} \"text\" }", 1, read + "a name expected, found a string on line 1"},
+        {"class C { int P { put; } }", 1,
+         read + "\"get\" or \"set\" expected, found \"put\" on line 1"},
+        {"class C { static C operator ,(C a) {} }", 1,
+         read + "an operator expected, found \",\" on line 1"},
+        {"class C { C() { try { } } }", 1,
+         read + "\"catch\" or \"finally\" expected, found \"}\" on line 1"},
+        {"class C { C() { x = int; } }", 1, read + "\".\" expected, found \";\" on line 1"},
+        {"\n\nclass " + std::string(50, 'N') + "\n", 1,
+         read + "the file ends on line 3, where \"{\" is expected"},
+        {"struct S { S() { } } " + std::string(50, 'x') + " ;", 1,
+         read + "\"" + std::string(40, 'x') + "...\" on line 1 is out of place"},
+        {"class C { C() {\n x = " + std::string(depth, '(') + "1; } }", 2,
+         read + "it nests deeper than 10000 levels by line 2"},
+        {"class A {\n string s = \"" + std::string(20000, 'x') + "\"; }", 2,
+         "the input cannot be read: a token longer than 16384 bytes on line 2"},
+        {"class A {}\n\x01", 3, "the input is not C# source: control character 0x01 on line 2"},
+        {"class C { void A() { ) } }", 0, ""},
+    };
+    for (const auto& [text, result, failure] : cases)
+    {
+        SCOPED_TRACE(text.substr(0, 60));
+        CSharpParser parser(true);
+        const Outcome outcome = ParseCapturing(parser, text);
+        EXPECT_EQ(result, outcome.result);
+        EXPECT_EQ(failure, parser.GetFailure());
     }
 }
 

@@ -245,9 +245,10 @@ TEST(ProjectFileWritesTest, AFolderThatLetsNoFileBeMadeIsNamedAndNothingIsLeft)
 }
 
 // A lock file that a user who may not write the project made and holds, in a folder that everyone
-// may write, stops no save of its owner, also where the folder gives it the project's group:
-// where the folder lets the owner remove it, the save goes unasked; in a sticky folder the lock
-// cannot be had, and the owner is asked, the file named.
+// may write, stops no save of its owner, also where the folder gives it the project's group or
+// only its maker may open it: where the folder lets the owner remove it, the save goes unasked;
+// in a sticky folder the lock cannot be had, and the owner is asked, the file and its maker
+// named.
 TEST(ProjectFileWritesTest, AStrangersLockFileDoesNotStopTheOwnersSave)
 {
     if (!CanActAsOtherUsers())
@@ -259,11 +260,14 @@ TEST(ProjectFileWritesTest, AStrangersLockFileDoesNotStopTheOwnersSave)
         mode_t mode;
         uid_t owner;
         bool asked;
+        mode_t lockMode;
     } cases[] = {
-        {"sticky", 01777, 0, true},
-        {"owners", 0777, kFirstUser, false},
-        {"sticky, giving its group", 03777, 0, true},
-        {"owners, giving its group", 02777, kFirstUser, false},
+        {"sticky", 01777, 0, true, 0666},
+        {"owners", 0777, kFirstUser, false, 0666},
+        {"sticky, giving its group", 03777, 0, true, 0666},
+        {"owners, giving its group", 02777, kFirstUser, false, 0666},
+        {"sticky, a lock only its maker opens", 01777, 0, true, 0600},
+        {"owners, a lock only its maker opens", 0777, kFirstUser, false, 0600},
     };
     for (const auto& each : cases)
     {
@@ -287,7 +291,8 @@ TEST(ProjectFileWritesTest, AStrangersLockFileDoesNotStopTheOwnersSave)
             [&]
             {
                 const int fd = ::open(lockPath.c_str(), O_RDWR | O_CREAT | O_EXCL, 0666);
-                return std::string(fd >= 0 && ::fchmod(fd, 0666) == 0 && LockWholeFile(fd) == 0
+                return std::string(fd >= 0 && ::fchmod(fd, each.lockMode) == 0 &&
+                                           LockWholeFile(fd) == 0
                                        ? "holding"
                                        : "failed");
             },

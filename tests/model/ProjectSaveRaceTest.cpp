@@ -3,6 +3,7 @@
 #include "platform/core/FileStamp.h"
 #include "platform/core/SaveLock.h"
 #include "platform/core/ScriptedMessageBoxes.h"
+#include "platform/core/UserNames.h"
 #include "tests/support/TempFolder.h"
 
 #include <gtest/gtest.h>
@@ -112,9 +113,11 @@ TEST(ProjectSaveRaceTest, TheBoxOfASaveThatWaitsSaysWhatCancelDoes)
     const SaveLock other = SaveLock::Take(merged, std::chrono::milliseconds(0));
     ASSERT_TRUE(other.IsHeld());
     ProjectStore::SetSaveLockWait(std::chrono::milliseconds(0));
-    const std::string waiting = merged + "\nis being saved by another instance of the program, "
-                                         "which has not finished; it may be stopped or waiting."
-                                         "\nRetry to wait for it again, or Cancel to ";
+    const std::string waiting = merged +
+                                "\nis being saved by another instance of the program, which has "
+                                "not finished; it may be stopped or waiting.\nIts lock file " +
+                                merged + ".weavo-lock belongs to " + UserName(::geteuid()) +
+                                ".\nRetry to wait for it again, or Cancel to ";
     struct Case
     {
         const char* name;

@@ -19,11 +19,17 @@
 #include "tests/editors/logic/DesignedProject.h"
 #include "tests/shell/ShellTestSupport.h"
 
+#include <QComboBox>
+#include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QWidget>
 
 #include <functional>
+#include <ranges>
+#include <set>
+#include <string>
+#include <vector>
 
 namespace
 {
@@ -290,7 +296,76 @@ std::vector<const TreeCategory*> EditorKinds()
             kinds.push_back(&category);
     return kinds;
 }
+
+// What the view shows: the text of each of its labels, boxes, lists' combos and buttons, in the
+// order the window holds them.
+std::vector<std::string> ShownTexts(CWnd& view)
+{
+    std::vector<std::string> texts;
+    for (QWidget* widget : view.GetSafeHwnd()->findChildren<QWidget*>())
+    {
+        if (!widget->isVisible())
+            continue;
+        if (const auto* label = qobject_cast<QLabel*>(widget))
+            texts.push_back(label->text().toStdString());
+        else if (const auto* line = qobject_cast<QLineEdit*>(widget))
+            texts.push_back(line->text().toStdString());
+        else if (const auto* text = qobject_cast<QPlainTextEdit*>(widget))
+            texts.push_back(text->toPlainText().toStdString());
+        else if (const auto* combo = qobject_cast<QComboBox*>(widget))
+            texts.push_back(combo->currentText().toStdString());
+    }
+    return texts;
+}
 } // namespace
+
+// Deleted from the tree while its editor shows it, an item of each kind gives way to what the
+// tree then selects, shown as a double click on it shows it, or to the start page: nothing of
+// what went stays in the pane. The kinds the tree keeps leave the editor as it was.
+TEST(LeaveQuestionViewTest, AfterADeletionThePaneShowsWhatTheTreeSelects)
+{
+    LeavingUser user;
+    ASSERT_TRUE(user.program.started);
+    std::set<std::string> deleted;
+    std::set<std::string> kinds;
+    // Backwards, so that a kind's items go before the tables that would take them along.
+    const std::vector<const TreeCategory*> editorKinds = EditorKinds();
+    for (const TreeCategory* kind : std::views::reverse(editorKinds))
+    {
+        SCOPED_TRACE(kind->text);
+        kinds.insert(kind->text);
+        const HTREEITEM item = user.FirstItem(kind->slot);
+        ASSERT_NE(nullptr, item) << "the project of the test holds no item of the kind";
+        const CString text = user.Tree().GetItemText(item);
+        user.Open(item);
+        const RightPane opened = user.Pane();
+        const std::vector<std::string> before = ShownTexts(user.PaneView());
+        user.program.boxes.Answer(IDOK);
+        user.View().DeleteSelectedItem();
+        if (user.ItemNamed(kind->slot, text) != nullptr)
+        {
+            EXPECT_EQ(opened, user.Pane());
+            EXPECT_EQ(before, ShownTexts(user.PaneView()));
+            continue;
+        }
+        deleted.insert(kind->text);
+        const HTREEITEM selected = user.Tree().GetSelectedItem();
+        ASSERT_NE(nullptr, selected);
+        const RightPane pane = user.Pane();
+        if (selected == user.Node(kind->slot))
+        {
+            EXPECT_EQ(RightPane::StartPage, pane);
+            continue;
+        }
+        const std::vector<std::string> shown = ShownTexts(user.PaneView());
+        user.Open(selected);
+        EXPECT_EQ(pane, user.Pane());
+        EXPECT_EQ(shown, ShownTexts(user.PaneView()));
+    }
+    for (const char* kept : {"Login Page", "MultiPageReports", "ReportCollectors"})
+        kinds.erase(kept);
+    EXPECT_EQ(kinds, deleted);
+}
 
 TEST(LeaveQuestionViewTest, TextTypedInEveryBoxOfEveryEditorIsAskedAboutHoweverTheEditorIsLeft)
 {

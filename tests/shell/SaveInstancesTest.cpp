@@ -1,6 +1,8 @@
 #include "model/Module.h"
 #include "platform/core/MessageBox.h"
+#include "platform/core/UserNames.h"
 #include "tests/shell/ShellTestSupport.h"
+#include "tests/support/EndedProcess.h"
 
 #include <QCloseEvent>
 #include <QCoreApplication>
@@ -9,6 +11,7 @@
 
 #include <poll.h>
 #include <signal.h>
+#include <sys/resource.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -16,6 +19,7 @@
 #include <array>
 #include <chrono>
 #include <filesystem>
+#include <map>
 #include <optional>
 #include <string>
 #include <thread>
@@ -92,14 +96,25 @@ public:
     // Its exit code; -1 when it was killed.
     int ExitCode()
     {
-        int status = 0;
-        m_ended = true;
-        if (::waitpid(m_pid, &status, 0) != m_pid || !WIFEXITED(status))
-            return -1;
-        return WEXITSTATUS(status);
+        const std::optional<int> status = Ended();
+        return status && WIFEXITED(*status) ? WEXITSTATUS(*status) : -1;
+    }
+    // The signal that ended it; 0 when it exited.
+    int Signal()
+    {
+        const std::optional<int> status = Ended();
+        return status && WIFSIGNALED(*status) ? WTERMSIG(*status) : 0;
     }
 
 private:
+    // Its status once it ended; nothing when it cannot be waited for.
+    std::optional<int> Ended()
+    {
+        int status = 0;
+        m_ended = true;
+        return ::waitpid(m_pid, &status, 0) == m_pid ? std::optional<int>(status) : std::nullopt;
+    }
+
     pid_t m_pid = -1;
     int m_output = -1;
     int m_input = -1;
@@ -255,11 +270,12 @@ TEST(SaveInstancesTest, AStoppedInstanceNeverFreezesASaveOfItsProjectAndNoneOfAn
         EXPECT_LT(Since(began), milliseconds(4000));
         ASSERT_EQ(program.boxes.Shown().size(), shown + way.answers.size());
         EXPECT_EQ(program.boxes.Shown().back().type, MB_RETRYCANCEL | MB_ICONWARNING);
-        EXPECT_EQ(program.boxes.Shown().back().text, path + "\n" + kBusy +
-                                                         ", which has not finished; it may be "
-                                                         "stopped or waiting.\nRetry to wait for "
-                                                         "it again, or Cancel to leave the "
-                                                         "project unsaved for now.");
+        EXPECT_EQ(program.boxes.Shown().back().text,
+                  path + "\n" + kBusy +
+                      ", which has not finished; it may be stopped or waiting.\nIts lock file " +
+                      path + ".weavo-lock belongs to " + UserName(::geteuid()) +
+                      ".\nRetry to wait for it again, or Cancel to leave the project unsaved "
+                      "for now.");
         EXPECT_EQ(ReadHostFile(path), before);
     }
 
@@ -301,9 +317,11 @@ TEST(SaveInstancesTest, ASaveThatCannotLockAsksBeforeItsRenameAndNoticesAnotherI
     EXPECT_FALSE(program.Doc().Save());
     ASSERT_EQ(program.boxes.Shown().size(), 1u);
     EXPECT_EQ(program.boxes.Shown()[0].text,
-              path + "\ncould not be locked for saving: Is a directory.\nAnother instance of the "
-                     "program saving this project at the same time would not be noticed. The "
-                     "file has not changed since this save began.\nSave the project?");
+              path + "\ncould not be locked for saving: " + path + ".weavo-lock belongs to " +
+                  UserName(::geteuid()) +
+                  " and is not a regular file.\nAnother instance of the program saving this "
+                  "project at the same time would not be noticed. The file has not changed since "
+                  "this save began.\nSave the project?");
     EXPECT_EQ(program.boxes.Shown()[0].type, MB_YESNO | MB_ICONWARNING);
     EXPECT_EQ(ReadHostFile(path), before);
     EXPECT_EQ(std::distance(fs::directory_iterator(program.folder.Path()), {}), 4)
@@ -395,5 +413,78 @@ TEST(SaveInstancesTest, LeftTemporariesAreFoundByTheirLocksNotByTheProcessNumber
         EXPECT_FALSE(fs::exists(file)) << file;
     EXPECT_TRUE(fs::exists(live));
     EXPECT_EQ(ReadHostFile(folder + "New.wvt"), left);
+}
+// Instances killed at the first write of their saves (past the file size limit) leave an empty
+// temporary each and their lock file beside the project; the next Open clears the temporaries,
+// as the processes that made them are gone, and so does the next Save, which takes the lock
+// over. An empty temporary named after a live instance, a link planted at such a name and the
+// user's own text there stay; nothing is said.
+TEST(SaveInstancesTest, WhatSavesKilledBeforeWritingLeftIsClearedByOpenAndSave)
+{
+    RunningProgram program;
+    const std::string path = program.PathOf("Shop.wvt");
+    program.files.Answer(path.c_str());
+    ASSERT_TRUE(program.Doc().Save());
+    const auto killedSave = [&path]
+    {
+        Instance killed("save", path);
+        if (killed.ReadLine() != "ready")
+            return false;
+        const rlimit none{0, 0};
+        ::prlimit(killed.Pid(), RLIMIT_CORE, &none, nullptr);
+        ::prlimit(killed.Pid(), RLIMIT_FSIZE, &none, nullptr);
+        killed.Go();
+        return killed.Signal() == SIGXFSZ;
+    };
+    // The temporaries beside the project, each with its size, or "link".
+    const auto temporaries = [&program]
+    {
+        std::map<std::string, std::string> found;
+        for (const fs::directory_entry& entry : fs::directory_iterator(program.folder.Path()))
+        {
+            const std::string name = entry.path().filename().string();
+            if (name.starts_with("Shop.wvt.weavo-") && name != "Shop.wvt.weavo-lock")
+                found[name] = entry.is_symlink() ? std::string("link")
+                                                 : std::to_string(fs::file_size(entry.path()));
+        }
+        return found;
+    };
+    for (int crash = 0; crash < 5; ++crash)
+        ASSERT_TRUE(killedSave());
+    const std::map<std::string, std::string> crashed = temporaries();
+    ASSERT_EQ(crashed.size(), 5u);
+    for (const auto& [name, size] : crashed)
+        EXPECT_EQ(size, "0") << name;
+    EXPECT_TRUE(fs::exists(path + ".weavo-lock"));
+
+    Instance live("hold", program.PathOf("Other.wvt"));
+    ASSERT_EQ(live.ReadLine(), "held");
+    const std::string dead = "Shop.wvt.weavo-" + std::to_string(EndedProcess());
+    const std::map<std::string, std::string> staying = {
+        {"Shop.wvt.weavo-" + std::to_string(live.Pid()) + "-1", "0"},
+        {dead + "-2", "link"},
+        {dead + "-3", "5"},
+    };
+    std::ofstream(program.PathOf(staying.begin()->first.c_str())).close();
+    std::ofstream(program.PathOf("outside")).close();
+    fs::create_symlink(program.PathOf("outside"), program.PathOf((dead + "-2").c_str()));
+    std::ofstream(program.PathOf((dead + "-3").c_str())) << "notes";
+    // A timed backup copy's killed the same way, in the backup folder.
+    fs::create_directory(program.PathOf("Shop_backup"));
+    const std::string copy = program.PathOf("Shop_backup/Shop~1Jan2026(9-5).wvt.weavo-") +
+                             std::to_string(EndedProcess()) + "-4";
+    std::ofstream(copy).close();
+    const std::size_t said = program.boxes.Shown().size();
+
+    ASSERT_TRUE(program.Doc().OpenProjectFile(path.c_str()));
+    EXPECT_EQ(temporaries(), staying);
+    EXPECT_FALSE(fs::exists(copy));
+    ASSERT_TRUE(killedSave());
+    EXPECT_EQ(temporaries().size(), staying.size() + 1);
+    ASSERT_TRUE(program.Doc().Save());
+    EXPECT_EQ(temporaries(), staying);
+    EXPECT_FALSE(fs::exists(path + ".weavo-lock"));
+    EXPECT_EQ(ReadHostFile(program.PathOf("outside")), "");
+    EXPECT_EQ(program.boxes.Shown().size(), said);
 }
 } // namespace

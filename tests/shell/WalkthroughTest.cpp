@@ -349,7 +349,8 @@ TEST(WalkthroughTest, EveryViewOpensFromTheTreeTakesAChangeAndTheProjectSavesAnd
     w.Frame().GetTreeView()->EditEntity(RightPane::ReportCollectorView, desk);
     EXPECT_EQ("Desk", collectorUser.GetText(RC::IDC_NAME));
 
-    // Deleted from the tree while its view shows it, a page leaves the view empty or new.
+    // Deleted from the tree while its view shows it, a page gives way to what the tree selects
+    // now: the item after it (or before it) in its own view, or, without one, the start page.
     struct Deletion
     {
         int slot;
@@ -373,13 +374,23 @@ TEST(WalkthroughTest, EveryViewOpensFromTheTreeTakesAChangeAndTheProjectSavesAnd
         SCOPED_TRACE(deletion.name);
         ASSERT_TRUE(w.Open(deletion.slot, deletion.name));
         ASSERT_TRUE(w.Delete(deletion.slot, deletion.name));
+        const HTREEITEM selected = w.Tree().GetSelectedItem();
+        ASSERT_NE(nullptr, selected);
+        if (selected == w.Category(deletion.slot))
+        {
+            EXPECT_EQ(RightPane::StartPage, w.Frame().GetCurrentRightPane());
+            continue;
+        }
         EXPECT_EQ(deletion.pane, w.Frame().GetCurrentRightPane());
-        EXPECT_EQ("", DialogDriver(w.View()).GetText(deletion.nameBox));
+        EXPECT_EQ(w.Tree().GetItemText(selected), DialogDriver(w.View()).GetText(deletion.nameBox));
+        EXPECT_NE(deletion.name, DialogDriver(w.View()).GetText(deletion.nameBox));
     }
 
     // A report deleted while the page of reports shows it: the page and its designer let go.
     w.Frame().GetTreeView()->EditEntity(RightPane::MultiPageReportView, overview);
     ASSERT_TRUE(w.Delete(TreeSlot::SearchReports, "product Report"));
+    EXPECT_EQ(RightPane::ReportView, w.Frame().GetCurrentRightPane());
+    w.Frame().GetTreeView()->EditEntity(RightPane::MultiPageReportView, overview);
     EXPECT_EQ(1u, overview->GetPages().size());
     EXPECT_EQ((std::vector<CString>{"customer Report", "orders_basic Report"}),
               w.ComboItems(MP::IDC_REPORT));
@@ -397,8 +408,10 @@ TEST(WalkthroughTest, EveryViewOpensFromTheTreeTakesAChangeAndTheProjectSavesAnd
     ASSERT_TRUE(collectorUser.Click(RC::IDC_ADD_COLLECTOR));
     w.Frame().GetTreeView()->EditEntity(RightPane::ReportCollectorView, desk);
     ASSERT_TRUE(w.Delete(TreeSlot::MasterTables, "customer"));
+    EXPECT_EQ(RightPane::TableView, w.Frame().GetCurrentRightPane());
     EXPECT_EQ(nullptr, w.Current().FindReportByName("customer Report"));
     EXPECT_EQ(1u, desk->GetEntries().size());
+    w.Frame().GetTreeView()->EditEntity(RightPane::ReportCollectorView, desk);
     const auto* entries = dynamic_cast<CListCtrl*>(collectorView.GetDlgItem(RC::IDC_ENTRY_LIST));
     EXPECT_EQ(static_cast<int>(desk->GetEntries().size()), entries->GetItemCount());
     EXPECT_EQ(desk, collectorView.GetDesigner()->GetCollector());

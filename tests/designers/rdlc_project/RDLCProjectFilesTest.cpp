@@ -152,15 +152,15 @@ TEST_F(RDLCProjectFilesTest, ViewMakesAReportOnTheWrittenDefinition)
     EXPECT_EQ(user.GetText(D::IDC_NAME), "Stock");
     EXPECT_FALSE(view->GetDlgItem(D::IDC_NAME)->IsWindowEnabled());
 
-    // Deleting it from the tree leaves the view on a new report.
+    // Deleting it from the tree, the last of its kind, leaves the tree on its category and the
+    // pane on the start page.
     tree.SelectItem(item);
     program.boxes.Answer(IDOK);
     program.Command(ID_DELETE_TREE_ITEM);
     EXPECT_TRUE(base.GetRDLCReports().empty());
-    EXPECT_EQ(user.GetText(D::IDC_NAME), "");
-    EXPECT_TRUE(view->GetDlgItem(D::IDC_NAME)->IsWindowEnabled());
-    ASSERT_NE(view->GetDesigner()->GetReport(), nullptr);
-    EXPECT_TRUE(view->GetDesigner()->IsNew());
+    EXPECT_EQ(tree.GetItemText(tree.GetSelectedItem()), "Reports");
+    EXPECT_EQ(program.Frame().GetCurrentRightPane(), RightPane::StartPage);
+    EXPECT_EQ(view->GetDesigner()->GetReport(), nullptr);
     EXPECT_EQ(program.dialogs.UnscriptedCount(), 0u);
 }
 } // namespace

@@ -204,13 +204,16 @@ TEST(DesignerViewsTest, TheReportViewStoresAReportAndItsCategoryCountRises)
     EXPECT_EQ(sales, view.GetDesigner()->GetReport());
     EXPECT_EQ("Sales", DialogDriver(view).GetText(ReportDesigner::IDC_NAME));
 
-    // Deleting it from the tree leaves the designer on a new report.
-    p.program.Frame().GetTreeView()->GetTreeCtrl().SelectItem(found);
+    // Deleting it from the tree leaves the designer on the report the tree selects then.
+    CTreeCtrl& tree = p.program.Frame().GetTreeView()->GetTreeCtrl();
+    tree.SelectItem(found);
     p.program.boxes.Answer(IDOK);
     p.program.Command(ID_DELETE_TREE_ITEM);
     EXPECT_EQ(nullptr, p.Current().FindReportByName("Sales"));
-    EXPECT_TRUE(view.GetDesigner()->IsNew());
-    EXPECT_EQ("", DialogDriver(view).GetText(ReportDesigner::IDC_NAME));
+    const CString selected = tree.GetItemText(tree.GetSelectedItem());
+    EXPECT_EQ(RightPane::ReportView, p.program.Frame().GetCurrentRightPane());
+    EXPECT_EQ(p.Current().FindReportByName(selected), view.GetDesigner()->GetReport());
+    EXPECT_EQ(selected, DialogDriver(view).GetText(ReportDesigner::IDC_NAME));
 }
 
 // The three entities made in the views, as the project file holds them.

@@ -1,4 +1,5 @@
 #include "platform/core/FileReplacement.h"
+#include "tests/support/EndedProcess.h"
 #include "tests/support/ReadOnlyFolder.h"
 #include "tests/support/TempFolder.h"
 
@@ -111,6 +112,68 @@ TEST(FileReplacementTest, WhatASaveLeftBehindIsFoundAndKept)
     EXPECT_FALSE(fs::exists(leftBehind));
     EXPECT_TRUE(fs::exists(written));
     EXPECT_TRUE(fs::is_symlink(linked));
+    EXPECT_EQ(ReadAll(target), std::string(kHeader) + "project");
+    writing.Release();
+}
+
+// What saves killed before they wrote anything left beside the target is removed: this user's
+// files that hold no more than a start of the header, that no lock holds and whose process is
+// gone. What a live process made, one held, one that holds more, the user's own text, another
+// file's, a link planted at such a name and another user's file stay.
+TEST(FileReplacementTest, WhatSavesKilledBeforeWritingLeftIsRemoved)
+{
+    TempFolder folder;
+    const fs::path target = folder.Path() / "Shop.wvt";
+    std::ofstream(target) << kHeader << "project";
+    const std::string dead = "Shop.wvt.weavo-" + std::to_string(EndedProcess()) + "-";
+    const struct
+    {
+        std::string file;
+        std::string bytes;
+        bool removed;
+    } cases[] = {
+        {dead + "1", "", true},
+        {dead + "2", "HE", true},
+        {dead + "3", std::string(kHeader) + "rest", false},
+        {dead + "4", "HEX", false},
+        {"Other.wvt.weavo-" + std::to_string(EndedProcess()) + "-5", "", false},
+        {"Shop.wvt.weavo-" + std::to_string(::getppid()) + "-6", "", false},
+        {"Shop.wvt.weavo-" + std::to_string(::getpid()) + "-7", "", false},
+    };
+    std::set<std::string> removed;
+    std::set<std::string> staying = {"Shop.wvt", "outside", dead + "8", dead + "9", dead + "10"};
+    for (const auto& each : cases)
+    {
+        std::ofstream(folder.Path() / each.file, std::ios::binary) << each.bytes;
+        (each.removed ? removed : staying).insert(each.file);
+    }
+    // Held by a save still made, whatever number its name gives.
+    FileReplacement writing(target.string());
+    ASSERT_TRUE(writing.CreateTemporary());
+    fs::rename(writing.GetTemporary(), folder.Path() / (dead + "8"));
+    // A link to an empty file of the user's.
+    std::ofstream(folder.Path() / "outside") << "";
+    fs::create_symlink(folder.Path() / "outside", folder.Path() / (dead + "9"));
+    // Another user's, where the test may give one away.
+    std::ofstream(folder.Path() / (dead + "10")) << "";
+    const bool givenAway =
+        ::geteuid() == 0 && ::chown((folder.Path() / (dead + "10")).c_str(), 12345, 12345) == 0;
+    if (!givenAway)
+    {
+        removed.insert(dead + "10");
+        staying.erase(dead + "10");
+    }
+
+    std::set<std::string> said;
+    for (const std::string& path :
+         FileReplacement(target.string()).RemoveEmptyLeftTemporaries(kHeader, 300))
+        said.insert(fs::path(path).filename().string());
+    EXPECT_EQ(said, removed);
+    std::set<std::string> left;
+    for (const fs::directory_entry& entry : fs::directory_iterator(folder.Path()))
+        left.insert(entry.path().filename().string());
+    EXPECT_EQ(left, staying);
+    EXPECT_TRUE(fs::is_symlink(folder.Path() / (dead + "9")));
     EXPECT_EQ(ReadAll(target), std::string(kHeader) + "project");
     writing.Release();
 }

@@ -1,4 +1,5 @@
 #include "platform/core/SaveLock.h"
+#include "platform/core/UserNames.h"
 #include "tests/support/OtherUser.h"
 #include "tests/support/TempFolder.h"
 
@@ -13,6 +14,7 @@
 #include <cstring>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <iterator>
 #include <string>
 
@@ -199,6 +201,100 @@ TEST(SaveLockTest, AThirdUserCannotHoldTheLockOfAProjectTheyMayNotWrite)
         EXPECT_EQ(AsUser(kFirstUser, kSharedGroup, save), "not held");
     }
     EXPECT_EQ(AsUser(kFirstUser, kSharedGroup, save), "held, mode 384");
+}
+
+// Wherever no lock can be had, and where another instance holds it, the reason names the lock
+// file, whose it is and what the host said: a link or a folder at its name, a folder that lets
+// no file be made, a lock file of someone who may write the project that this user cannot open,
+// one that a stranger made and the sticky folder keeps, and one held.
+TEST(SaveLockTest, EveryLockThatCannotBeHadNamesItsFileAndOwner)
+{
+    if (!CanActAsOtherUsers())
+        GTEST_SKIP() << "acting as other users of the machine needs root";
+    const PassableFolder outer;
+    const auto taken = [](const fs::path& target)
+    {
+        return AsUser(
+            kFirstUser, kSharedGroup,
+            [&]
+            {
+                const SaveLock lock = SaveLock::Take(target.string(), std::chrono::milliseconds(0));
+                return std::to_string(static_cast<int>(lock.GetState())) + " " + lock.GetReason();
+            });
+    };
+    const std::string unavailable =
+        std::to_string(static_cast<int>(SaveLock::State::Unavailable)) + " ";
+    const std::string second = UserName(kSecondUser);
+    const struct
+    {
+        const char* name;
+        // The project's mode; 0666 lets anyone make its lock.
+        mode_t targetMode;
+        mode_t folderMode;
+        // Who makes what stands at the lock file's name, with umask 077.
+        uid_t planter;
+        std::function<void(const fs::path& lockPath)> plant;
+        std::string reason;
+    } cases[] = {
+        {"a symbolic link", 0666, 0775, kSecondUser,
+         [](const fs::path& lockPath) { fs::create_symlink("/etc/passwd", lockPath); },
+         " is a symbolic link that " + second + " made"},
+        {"a folder", 0666, 0775, kSecondUser,
+         [](const fs::path& lockPath) { fs::create_directory(lockPath); },
+         " belongs to " + second + " and is not a regular file"},
+        {"a folder that lets no file be made", 0666, 0755, kSecondUser, [](const fs::path&) {},
+         " cannot be made: Permission denied"},
+        {"a lock file of a writer that the user cannot open", 0666, 0775, kSecondUser,
+         [](const fs::path& lockPath) { std::ofstream(lockPath) << ""; },
+         " belongs to " + second + " and cannot be opened: Permission denied"},
+        {"a stranger's in a sticky folder", 0664, 01777, kStranger,
+         [](const fs::path& lockPath) { std::ofstream(lockPath) << ""; },
+         " belongs to " + UserName(kStranger) + ", who may not write the file it locks"},
+    };
+    for (const auto& each : cases)
+    {
+        SCOPED_TRACE(each.name);
+        const fs::path folder = outer.Path() / each.name;
+        const fs::path target = folder / "Shop.wvt";
+        const fs::path lockPath = folder / "Shop.wvt.weavo-lock";
+        fs::create_directory(folder);
+        ASSERT_EQ(::chown(folder.c_str(), 0, kSharedGroup), 0);
+        ASSERT_EQ(::chmod(folder.c_str(), 0777), 0);
+        std::ofstream(target) << "project";
+        ASSERT_EQ(::chown(target.c_str(), kFirstUser, kSharedGroup), 0);
+        ASSERT_EQ(::chmod(target.c_str(), each.targetMode), 0);
+        ASSERT_EQ(AsUser(each.planter, each.planter == kStranger ? kStrangerGroup : kSharedGroup,
+                         [&]
+                         {
+                             ::umask(077);
+                             each.plant(lockPath);
+                             return std::string("planted");
+                         }),
+                  "planted");
+        ASSERT_EQ(::chmod(folder.c_str(), each.folderMode), 0);
+        EXPECT_EQ(taken(target), unavailable + lockPath.string() + each.reason);
+    }
+
+    // Held by another instance of the second user: busy, the file and its owner named.
+    const fs::path folder = outer.Path() / "shared";
+    const fs::path target = folder / "Shop.wvt";
+    fs::create_directory(folder);
+    ASSERT_EQ(::chmod(folder.c_str(), 0777), 0);
+    std::ofstream(target) << "project";
+    ASSERT_EQ(::chown(target.c_str(), kFirstUser, kSharedGroup), 0);
+    ASSERT_EQ(::chmod(target.c_str(), 0666), 0);
+    OtherUserProcess holder(
+        kSecondUser, kSharedGroup,
+        [&]
+        {
+            const auto* lock =
+                new SaveLock(SaveLock::Take(target.string(), std::chrono::milliseconds(0)));
+            return std::string(lock->IsHeld() ? "held" : "not held");
+        },
+        /*keepRunning=*/true);
+    ASSERT_EQ(holder.Text(), "held");
+    EXPECT_EQ(taken(target), std::to_string(static_cast<int>(SaveLock::State::Busy)) + " " +
+                                 target.string() + ".weavo-lock belongs to " + second);
 }
 
 // A project file of the longest name a folder takes has a lock as any other: a second save

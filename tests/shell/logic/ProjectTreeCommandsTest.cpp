@@ -28,6 +28,7 @@
 #include <filesystem>
 #include <fstream>
 #include <map>
+#include <ranges>
 #include <set>
 #include <string>
 #include <vector>
@@ -247,7 +248,6 @@ TEST_F(CommandFixture, DeleteGuardsRefuseWithTheirMessages)
     EXPECT_EQ(project.GetModuleCount(), 2);
     // Nothing went: the editor shown stays as it is.
     EXPECT_TRUE(host.opened.empty());
-    EXPECT_EQ(host.rebinds, 0);
 }
 
 TEST_F(CommandFixture, EveryDeletionHasTheEditorShownLetGoOfWhatWent)
@@ -262,17 +262,87 @@ TEST_F(CommandFixture, EveryDeletionHasTheEditorShownLetGoOfWhatWent)
         {TreeSlot::UserFunctions, "CustomersByName"},
         {TreeSlot::MasterTables, "customer"},
     };
-    int rebinds = 0;
     for (const auto& [slot, name] : items)
     {
         SCOPED_TRACE(name);
         const TreeHandle item = Item(Base(), slot, name);
         ASSERT_NE(item, nullptr);
         ScriptedMessageBoxes answers({IDOK});
+        const std::size_t opened = host.opened.size();
         Delete(item);
         EXPECT_EQ(Item(Base(), slot, name), nullptr);
-        EXPECT_EQ(host.rebinds, ++rebinds);
+        // The pane moved on to what the tree selects now.
+        EXPECT_EQ(host.opened.size(), opened + 1);
     }
+}
+
+// After each kind of item the tree deletes, the tree selects the item after it, else the one
+// before it, else its category, and the pane shows what a double click there opens, or the start
+// page; never the entity that went. Kinds the tree does not delete open nothing.
+TEST_F(CommandFixture, AfterEveryDeletionThePaneShowsWhatTheTreeSelects)
+{
+    AddTransaction();
+    const OtherKinds others(Base());
+    tree.BuildTree(&project);
+    const auto entityItems = [this](int slot)
+    {
+        std::vector<TreeHandle> items;
+        for (TreeHandle item = control.GetChildItem(Node(Base(), slot)); item != nullptr;
+             item = control.GetNextSiblingItem(item))
+            if (tree.IsEntityItem(item))
+                items.push_back(item);
+        return items;
+    };
+    std::set<std::string> deleted;
+    // Backwards, so that a kind's items go before the tables that would take them along.
+    for (const TreeCategory& category : std::views::reverse(kCategories))
+    {
+        SCOPED_TRACE(category.text);
+        // Each item of the kind in turn, the last leaving its category empty.
+        for (std::vector<TreeHandle> items = entityItems(category.slot); !items.empty();
+             items = entityItems(category.slot))
+        {
+            const TreeHandle item = items.front();
+            SCOPED_TRACE(control.GetItemText(item).GetString());
+            host.opened.clear();
+            ScriptedMessageBoxes answers({IDOK, IDOK, IDOK});
+            Delete(item);
+            if (entityItems(category.slot).size() == items.size())
+            {
+                // Not deleted: the editor shown stays.
+                EXPECT_TRUE(host.opened.empty());
+                break;
+            }
+            deleted.insert(category.text);
+            const TreeHandle selected = control.GetSelectedItem();
+            ASSERT_FALSE(host.opened.empty());
+            const RecordingHost::Opened shown = host.opened.back();
+            if (items.size() == 1)
+            {
+                // The category node, or a node of a group of the kind beside the item.
+                EXPECT_TRUE(tree.IsCategoryNode(selected));
+                EXPECT_EQ(shown.pane, RightPane::StartPage);
+                EXPECT_EQ(shown.entity, nullptr);
+                continue;
+            }
+            EXPECT_EQ(selected, items[1]);
+            EXPECT_NE(shown.pane, RightPane::StartPage);
+            // What a double click on the selected item opens.
+            host.opened.clear();
+            commands.OpenItem(selected);
+            ASSERT_EQ(host.opened.size(), 1u);
+            EXPECT_EQ(host.opened[0].pane, shown.pane);
+            EXPECT_EQ(host.opened[0].entity, shown.entity);
+        }
+    }
+    // Every kind but those the tree keeps (the login page, multi-page reports, report
+    // collectors).
+    std::set<std::string> kinds;
+    for (const TreeCategory& category : kCategories)
+        kinds.insert(category.text);
+    for (const char* kept : {"Login Page", "MultiPageReports", "ReportCollectors"})
+        kinds.erase(kept);
+    EXPECT_EQ(deleted, kinds);
 }
 
 TEST_F(CommandFixture, ADefaultTableOutsideTheBaseModuleIsAskedForAndDeleted)
@@ -317,6 +387,8 @@ TEST_F(CommandFixture, DeletingATableTakesItsPagesOutOfTheTreeAndTheProjectLoads
     EXPECT_EQ(control.Child(Item(Base(), TreeSlot::MasterTables, "customer"), "name"), nullptr);
     ASSERT_FALSE(host.opened.empty());
     EXPECT_EQ(host.opened.back().entity, customer);
+    // The table it went from is selected, as its editor shows it.
+    EXPECT_EQ(control.GetSelectedItem(), Item(Base(), TreeSlot::MasterTables, "customer"));
 
     Delete(Item(Base(), TreeSlot::MasterTables, "customer"));
     EXPECT_EQ(Base().FindMasterTableByName("customer"), nullptr);
@@ -1156,7 +1228,6 @@ TEST_F(CommandFixture, WhenTheEditorShownKeepsItsTextTheTreeChangesNothingAndHig
         each.command();
         EXPECT_EQ(asked + 1, host.leaveQuestions);
         EXPECT_TRUE(host.opened.empty());
-        EXPECT_EQ(0, host.rebinds);
         EXPECT_EQ(modules, project.GetModules().size());
         EXPECT_NE(nullptr, Base().FindReportByName("customer Report"));
         EXPECT_EQ(&Base(), project.GetCurrentModule());
@@ -1166,6 +1237,8 @@ TEST_F(CommandFixture, WhenTheEditorShownKeepsItsTextTheTreeChangesNothingAndHig
     host.mayLeave = true;
     boxes.Answer(IDOK);
     Delete(report);
-    EXPECT_EQ(1, host.rebinds);
+    ASSERT_EQ(1u, host.opened.size());
+    EXPECT_EQ(RightPane::ReportView, host.opened[0].pane);
+    EXPECT_EQ(Entity(Base().FindReportByName("useraccount Report")), host.opened[0].entity);
     EXPECT_EQ(nullptr, Base().FindReportByName("customer Report"));
 }

@@ -32,7 +32,6 @@ public:
     }
     void ResetEditor(RightPane /*pane*/) override {}
     void ReloadCurrentEditor() override {}
-    void RebindCurrentEditor() override {}
     void EditLabel(TreeHandle /*item*/) override {}
     void ShowRenameModuleDialog() override {}
     void RefreshTree() override {}
