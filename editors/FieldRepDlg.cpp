@@ -290,9 +290,8 @@ void FieldRepDlg::Show()
         for (int id : ids)
             GetDlgItem(id)->ShowWindow(shown ? SW_SHOW : SW_HIDE);
     };
-    show({MaxLengthLabel, ControlPropertiesEditor::MaxLengthBox, WidthLabel,
-          ControlPropertiesEditor::WidthBox},
-         m_editor.ShowsTextBoxSizes());
+    show({MaxLengthLabel, ControlPropertiesEditor::MaxLengthBox}, m_editor.ShowsMaxLength());
+    show({WidthLabel, ControlPropertiesEditor::WidthBox}, m_editor.ShowsTextBoxSizes());
     show({RowsLabel, ControlPropertiesEditor::RowsBox, ColumnsLabel,
           ControlPropertiesEditor::ColumnsBox},
          m_editor.ShowsTextAreaSizes());

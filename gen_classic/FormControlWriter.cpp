@@ -9,6 +9,7 @@
 #include "entities/ProcedureInvokation.h"
 #include "entities/Variable.h"
 #include "gen_classic/ClassicText.h"
+#include "gen_web/PageControls.h"
 #include "model/EventRecmpFields.h"
 #include "model/Field.h"
 #include "model/FieldRep.h"
@@ -288,9 +289,9 @@ void FormControlWriter::WriteTextInput(const Control& control, const CString& na
 {
     control.out.Write(control.level,
                       "<INPUT class = pagetext2inside name = \"%s\" size = \"%d\" value = \"<%% = "
-                      "%s%%>\" maxlength = \"%d\"",
+                      "%s%%>\"%s",
                       name, control.data->GetWidth(), HtmlEncoded(control.value),
-                      control.data->GetMaxLength());
+                      MaxLengthAttribute(*control.rep));
 }
 
 void FormControlWriter::WriteControlMarkup(Control& control)
@@ -312,9 +313,9 @@ void FormControlWriter::WriteControlMarkup(Control& control)
     case FieldRepData::FileUpload:
         out.Write(control.level,
                   "<INPUT class=pagetext2inside type = \"%s\" name = \"%s\" size = \"40\" value = "
-                  "\"<%%=%s%%>\" maxlength = \"%d\"",
+                  "\"<%%=%s%%>\"%s",
                   InputType(control.kind), control.id, HtmlEncoded(control.value),
-                  control.data->GetMaxLength());
+                  MaxLengthAttribute(*control.rep));
         WriteEvents(control);
         WriteTagTail(control);
         break;
@@ -364,13 +365,16 @@ void FormControlWriter::WriteTextArea(const Control& control)
 {
     TextFile& out = control.out;
     const CString id = control.id;
-    const int length = control.data->GetMaxLength();
     out.Write(control.level,
               "<TEXTAREA class=pagetext2inside name = \"%s\" rows = \"%d\" cols = \"%d\" "
-              "wrap=\"physical\" onKeyDown=\"textCounter(document.%s.%s,%d)\" "
-              "onKeyUp=\"textCounter(document.%s.%s,%d)\"",
-              id, control.data->GetRows(), control.data->GetColumns(), control.formName, id, length,
-              control.formName, id, length);
+              "wrap=\"physical\"",
+              id, control.data->GetRows(), control.data->GetColumns());
+    // The counter cuts the text at its length; a text of no limit has none.
+    if (const int length = control.rep->GetBoxLength(); length > 0)
+        out.Write(0,
+                  " onKeyDown=\"textCounter(document.%s.%s,%d)\" "
+                  "onKeyUp=\"textCounter(document.%s.%s,%d)\"",
+                  control.formName, id, length, control.formName, id, length);
     if (GetVisibilityKind(control.field) == FieldVisibility::ReadOnly)
         out.Write(0, " readonly");
     WriteEvents(control);

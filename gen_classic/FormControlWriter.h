@@ -101,6 +101,12 @@ private:
     void WriteButtonFunctions(ApplicationReport* report, const CString& formName, TextFile& out);
     void WritePostedValueCheck(const FieldRep& control, const CString& variable, TextFile& out,
                                const CString& redirectPage, int indent);
+    // A typed value longer than the control's box takes is refused, naming the control.
+    void WriteLengthCheck(const FieldRep& control, const CString& variable, TextFile& out,
+                          const CString& redirectPage, int indent);
+    // The request parameter that carries the control's message back: strInfo, or strInfoN of the
+    // Nth detail table of a master-detail page.
+    CString MessageParameter(const FieldRep& control) const;
     void WriteRedirect(const CString& message, const CString& redirectPage,
                        const CString& parameter, TextFile& out, int indent);
     void WriteDateRangeCheck(const FieldRep& control, const CString& redirectPage, TextFile& out,

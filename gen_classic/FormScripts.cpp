@@ -26,6 +26,7 @@
 #include "platform/core/LiteralEscaping.h"
 
 #include <algorithm>
+#include <string>
 
 namespace
 {
@@ -540,9 +541,12 @@ void FormControlWriter::WriteValidateData(const std::vector<FieldVariableMap*>& 
         const auto control = std::find_if(controls.begin(), controls.end(),
                                           [map](const FieldRep* c)
                                           { return c != nullptr && c->GetField() == map->field; });
-        if (control != controls.end() && TakesPartInChecks(**control, false))
+        if (control == controls.end())
+            continue;
+        if (TakesPartInChecks(**control, false))
             WritePostedValueCheck(**control, VbsVariableName(*map->variable), out, redirectPage,
                                   indent);
+        WriteLengthCheck(**control, VbsVariableName(*map->variable), out, redirectPage, indent);
     }
     if (auto* report = dynamic_cast<ApplicationReport*>(Page()))
     {
@@ -554,6 +558,7 @@ void FormControlWriter::WriteValidateData(const std::vector<FieldVariableMap*>& 
             if (!column->HasControl() || column->IsButton() || control == nullptr)
                 continue;
             WritePostedValueCheck(*control, ColumnVariableName(*column), out, redirectPage, indent);
+            WriteLengthCheck(*control, ColumnVariableName(*column), out, redirectPage, indent);
         }
     }
     out.Write(indent, "End Function\n\n");
@@ -562,9 +567,10 @@ void FormControlWriter::WriteValidateData(const std::vector<FieldVariableMap*>& 
 void FormControlWriter::WriteRedirect(const CString& message, const CString& redirectPage,
                                       const CString& parameter, TextFile& out, int indent)
 {
+    static const CString encodedInfo = UrlEncoded("sInfo");
     out.Write(indent, "sInfo = \"%s\"\n", VbsLiteral(message));
     out.Write(indent, "redir = \"%s?\" & redirString & \"&%s=\" & %s\n", redirectPage, parameter,
-              UrlEncoded("sInfo"));
+              encodedInfo);
     out.Write(indent, "Response.Redirect(redir)\n");
 }
 
@@ -575,13 +581,8 @@ void FormControlWriter::WritePostedValueCheck(const FieldRep& control, const CSt
     const int kind = ControlKind(control);
     if (!IsTextKind(kind) && kind != FieldRepData::ComboBox && kind != FieldRepData::FileUpload)
         return;
-    CString parameter = "strInfo";
-    const auto* transaction = dynamic_cast<Transaction*>(Page());
+    const CString parameter = MessageParameter(control);
     const Field* field = control.GetField();
-    const Table* table = field != nullptr ? field->GetTable() : nullptr;
-    if (transaction != nullptr && table != nullptr && table != transaction->GetBasicTable() &&
-        transaction->GetDetailTableIndex(table) >= 0)
-        parameter.Format("strInfo%d", transaction->GetDetailTableIndex(table) + 1);
     const CString message = "Please enter valid " + Caption(control);
     out.Write(indent + 1,
               kind == FieldRepData::ComboBox ? "IF %s = \"0\" THEN\n" : "IF %s = \"\" THEN\n",
@@ -599,6 +600,37 @@ void FormControlWriter::WritePostedValueCheck(const FieldRep& control, const CSt
     out.Write(indent + 1, "END IF\n");
     if (kind == FieldRepData::DateControl)
         WriteDateRangeCheck(control, redirectPage, out, indent);
+}
+
+void FormControlWriter::WriteLengthCheck(const FieldRep& control, const CString& variable,
+                                         TextFile& out, const CString& redirectPage, int indent)
+{
+    const int kind = ControlKind(control);
+    const int length = control.GetBoxLength();
+    const int visibility = GetVisibilityKind(control.GetField());
+    if ((kind != FieldRepData::TextBox && kind != FieldRepData::EditableTextBox &&
+         kind != FieldRepData::TextArea && kind != FieldRepData::Password) ||
+        length <= 0 || visibility == FieldVisibility::Invisible ||
+        visibility == FieldVisibility::ReadOnly)
+        return;
+    const std::string number = std::to_string(length);
+    out.Write(indent + 1, "IF Len(%s) > %s THEN\n", variable, number);
+    const CString message =
+        "Please enter at most " + number + " characters for " + std::string(Caption(control));
+    WriteRedirect(message, redirectPage, MessageParameter(control), out, indent + 2);
+    out.Write(indent + 1, "END IF\n");
+}
+
+CString FormControlWriter::MessageParameter(const FieldRep& control) const
+{
+    const auto* transaction = dynamic_cast<Transaction*>(Page());
+    const Field* field = control.GetField();
+    const Table* table = field != nullptr ? field->GetTable() : nullptr;
+    CString parameter = "strInfo";
+    if (transaction != nullptr && table != nullptr && table != transaction->GetBasicTable() &&
+        transaction->GetDetailTableIndex(table) >= 0)
+        parameter.Format("strInfo%d", transaction->GetDetailTableIndex(table) + 1);
+    return parameter;
 }
 
 CString FormControlWriter::RuleVariable(const DateValidation& rule, TextFile& out, int indent)

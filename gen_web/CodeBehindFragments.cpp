@@ -486,7 +486,7 @@ void CodeBehindFragments::WriteFileSave(const FieldRep& control, int indent,
     m_out.Write(indent, "{\n");
     m_out.Write(indent + 1, "%s = this.%s.PostedFile.FileName;\n", name, name);
     m_out.Write(indent + 1, "%s = util.GetFileName(%s);\n", name, name);
-    const int length = GetTextColumnLength(control.GetField());
+    const int length = control.GetField()->GetLongestText();
     m_out.Write(indent + 1, "if(util.UploadRefusal(%s, %d) != null)\n", name, length);
     if (refusalShownHere)
         m_out.Write(indent + 2, "throw new SaveRefusedException(util.UploadRefusal(%s, %d));\n",

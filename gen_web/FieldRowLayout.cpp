@@ -164,13 +164,11 @@ void FieldRowLayout::WriteTextBoxCell(FieldRep& control, int indent)
                      "<td class = \"TDClassLabel\"> %s </td>\n",
                      "<td class = \"TDClassControl\">\n", indent);
     const CString id = EscapeXml(cell.name);
-    const int size = control.GetFieldRepData()->GetMaxLength();
+    const CString limit = MaxLengthAttribute(control);
     WriteVariant(m_out, cell.visibility, indent + 2,
-                 "<asp:TextBox CssClass =\"TextControl\" id=\"%s\" Visible = \"false\" "
-                 "maxlength = \"%d\"",
-                 "<asp:TextBox CssClass =\"TextControl\" id=\"%s\" maxlength = \"%d\" "
-                 "ReadOnly = \"true\" ",
-                 "<asp:TextBox CssClass =\"TextControl\" id=\"%s\" maxlength = \"%d\"", id, size);
+                 "<asp:TextBox CssClass =\"TextControl\" id=\"%s\" Visible = \"false\"%s",
+                 "<asp:TextBox CssClass =\"TextControl\" id=\"%s\"%s ReadOnly = \"true\" ",
+                 "<asp:TextBox CssClass =\"TextControl\" id=\"%s\"%s", id, limit);
     WriteEventAttributes(control, cell);
     m_out.Write(0, " runat=\"server\"></asp:TextBox>\n");
     WriteCellEnd(control, cell, indent);
@@ -281,15 +279,13 @@ void FieldRowLayout::WriteTextAreaCell(FieldRep& control, int indent)
     const FieldRepData& data = *control.GetFieldRepData();
     const int columns = data.GetColumns();
     const int rows = data.GetRows();
-    const int size = data.GetMaxLength();
     WriteVariant(m_out, cell.visibility, indent + 2,
                  "<textarea id=\"%s\" Visible = \"false\" class=\"TextAreaControl\" cols=\"%d\" "
-                 "rows=\"%d\" maxlength = \"%d\"",
+                 "rows=\"%d\"%s",
                  "<textarea id=\"%s\" ReadOnly = \"true\" class=\"TextAreaControl\" cols=\"%d\" "
-                 "rows=\"%d\" maxlength = \"%d\"",
-                 "<textarea id=\"%s\" class=\"TextAreaControl\" cols=\"%d\" rows=\"%d\" "
-                 "maxlength = \"%d\"",
-                 id, columns, rows, size);
+                 "rows=\"%d\"%s",
+                 "<textarea id=\"%s\" class=\"TextAreaControl\" cols=\"%d\" rows=\"%d\"%s", id,
+                 columns, rows, MaxLengthAttribute(control));
     WriteEventAttributes(control, cell);
     m_out.Write(0, " runat=\"server\"></textarea>\n");
     WriteCellEnd(control, cell, indent);

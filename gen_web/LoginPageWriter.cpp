@@ -2,7 +2,6 @@
 
 #include "gen_web/CodeLines.h"
 #include "gen_web/LoginCodeBehindWriter.h"
-#include "gen_web/PageControls.h"
 #include "model/DefaultNames.h"
 #include "model/Field.h"
 #include "model/ForgeonProject.h"
@@ -81,8 +80,8 @@ int LoginMarkupWriter::UserNameLength() const
     const Module* base = m_project->GetBaseModule();
     const Table* accounts =
         base != nullptr ? base->FindMasterTableByName(userAccountTableName) : nullptr;
-    return GetTextColumnLength(accounts != nullptr ? accounts->FindFieldByName("username")
-                                                   : nullptr);
+    const Field* name = accounts != nullptr ? accounts->FindFieldByName("username") : nullptr;
+    return name != nullptr ? name->GetLongestText() : 0;
 }
 
 void LoginMarkupWriter::WriteFieldRow(const char* label, const char* control)

@@ -11,7 +11,7 @@
 #include "model/FieldVisibility.h"
 #include "model/Table.h"
 
-#include <algorithm>
+#include <string>
 
 namespace
 {
@@ -47,26 +47,16 @@ bool IsComboControlKind(int kind)
     return kind == FieldRepData::ComboBox || kind == FieldRepData::EditableComboBox;
 }
 
+CString MaxLengthAttribute(const FieldRep& control)
+{
+    const int length = control.GetBoxLength();
+    return length > 0 ? CString(" maxlength = \"" + std::to_string(length) + "\"") : CString();
+}
+
 CString GetPrimaryKeyName(const Table* table)
 {
     const Field* key = table != nullptr ? table->GetPrimaryKeyField() : nullptr;
     return key != nullptr ? key->GetFieldName() : CString();
-}
-
-int GetTextColumnLength(const Field* field)
-{
-    if (field == nullptr)
-        return 0;
-    switch (field->GetTypeCode())
-    {
-    case FieldTypeChar:
-    case FieldTypeVarchar:
-    case FieldTypeNChar:
-    case FieldTypeNVarchar:
-        return std::max(field->GetSize(), 0);
-    default:
-        return 0;
-    }
 }
 
 int GetWrittenControlKind(const FieldRep& control)

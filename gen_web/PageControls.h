@@ -34,12 +34,12 @@ bool HasFrontAndBackFields(const FieldRep& control);
 // Combo Box and Editable Combo Box.
 bool IsComboControlKind(int kind);
 
+// The maxlength attribute of the control's box after a blank, of FieldRep::GetBoxLength; empty
+// for a box without a limit, as a browser takes maxlength 0 as no character at all.
+CString MaxLengthAttribute(const FieldRep& control);
+
 // The name of the table's primary key field; empty without a table or key.
 CString GetPrimaryKeyName(const Table* table);
-
-// The characters that the field's column holds: the size of a character column, 0 for a column
-// of any length or without a field.
-int GetTextColumnLength(const Field* field);
 
 // The page's controls in order that its pages show: bound to a field, with data, without the
 // skip flag that marks the controls the model made by itself.

@@ -12,6 +12,9 @@
 #include "model/FieldRepData.h"
 #include "platform/core/LiteralEscaping.h"
 
+#include <string>
+#include <utility>
+
 namespace
 {
 bool IsTextInputKind(int kind)
@@ -144,8 +147,10 @@ CString PostedValueRead(const AspFile& pageFile, const FieldRep& control, const 
         if (const int bits = WholeNumberBits(type); bits != 0)
             add(bits == 32 ? "READ_INT" : "READ_BIGINT");
     }
-    if ((type == FieldTypeDateTime && IsTextInputKind(kind) && kind != FieldRepData::Password) ||
-        kind == FieldRepData::DateControl)
+    const bool date =
+        (type == FieldTypeDateTime && IsTextInputKind(kind) && kind != FieldRepData::Password) ||
+        kind == FieldRepData::DateControl;
+    if (date)
         add("READ_DATE");
     if (requirement != ScriptRequirement::none)
         add("READ_REQUIRED");
@@ -153,11 +158,18 @@ CString PostedValueRead(const AspFile& pageFile, const FieldRep& control, const 
         add("READ_CHOICE");
     if (ownChecks || MayBeLeftOut(pageFile, control))
         add("READ_MAY_BE_ABSENT");
+    // A typed value takes what its box takes; a choice of a list has no limit of its own, nor a
+    // date, which the rule reads into a date of the calendar or refuses.
+    const int length = IsTextInputKind(kind) && !date ? control.GetBoxLength() : 0;
     // A control without a caption is named by its field.
     const CString name = control.GetField()->GetFieldName();
     const CString caption = control.GetFieldRepData()->GetCaption();
-    return "util.ReadPosted(" + source + ", \"" + EscapeCSharpString(name) + "\", \"" +
-           EscapeCSharpString(caption.IsEmpty() ? name : caption) + "\", " +
-           (rule.IsEmpty() ? CString("0") : rule) + ", " + (row.IsEmpty() ? CString("null") : row) +
-           ")";
+    std::string read = "util.ReadPosted(";
+    read.reserve(160);
+    read.append(source).append(", \"").append(EscapeCSharpString(name)).append("\", \"");
+    read.append(EscapeCSharpString(caption.IsEmpty() ? name : caption)).append("\", ");
+    read.append(rule.IsEmpty() ? "0" : rule.GetString()).append(", ");
+    read.append(row.IsEmpty() ? "null" : row.GetString()).append(", ");
+    read.append(std::to_string(length)).append(")");
+    return CString(std::move(read));
 }

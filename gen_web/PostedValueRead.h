@@ -41,6 +41,7 @@ bool MayBeLeftOut(const AspFile& pageFile, const FieldRep& control);
 bool KeepsStoredWhenLeftOut(const AspFile& pageFile, const FieldRep& control);
 
 // The C# expression reading the posted value (source, a C# expression) of the control by the
-// page's rule; row is the C# expression of a detail row's number, empty for the master.
+// page's rule, a typed text up to the characters its box takes; row is the C# expression of a
+// detail row's number, empty for the master.
 CString PostedValueRead(const AspFile& pageFile, const FieldRep& control, const CString& source,
                         const CString& row);

@@ -191,9 +191,11 @@ void UtilHandlerWriter::WritePostedValueReader()
              "//when the post leaves out a field that may be left out. Anything else refuses the "
              "save with the"},
             {2, "//message of the page's script naming the field (in its row of a detail grid when "
-                "row is set)."},
+                "row is set);"},
+            {2, "//a text longer than maxLength, the characters its box takes (0 for any), is "
+                "refused so too."},
             {2, "public String ReadPosted(String value, String name, String caption, int rule, "
-                "String row)"},
+                "String row, int maxLength)"},
             {2, "{"},
             {3, "String where = row == null ? \"\" : \" in row no \" + row;"},
             {3, "if (value == null)"},
@@ -206,6 +208,9 @@ void UtilHandlerWriter::WritePostedValueReader()
             {3, "if (HasUncarriedCharacter(value))"},
             {4, "throw new SaveRefusedException(\"Please enter \" + caption + where + \" without "
                 "control characters\");"},
+            {3, "if (maxLength > 0 && value.Length > maxLength)"},
+            {4, "throw new SaveRefusedException(\"Please enter at most \" + maxLength + \" "
+                "characters for \" + caption + where);"},
             {3, "bool choice = (rule & READ_CHOICE) != 0;"},
             {3, "String trimmed = value.Trim();"},
             {3, "if (trimmed.Length == 0 || (choice && (value == \"null\" || (row != null && "

@@ -4,6 +4,7 @@
 #include "model/NameUtilities.h"
 #include "model/Table.h"
 
+#include <algorithm>
 #include <iterator>
 
 IMPLEMENT_SERIAL(Field, CObject, 0)
@@ -86,6 +87,44 @@ int Field::FindTypeCode(const CString& typeName)
         if (typeName.CompareNoCase(kFieldTypes[code].name) == 0)
             return code;
     return -1;
+}
+
+int Field::GetLongestText() const
+{
+    // "-2147483648", "-9223372036854775808", "-922337203685477.5808".
+    constexpr int intText = 11;
+    constexpr int bigintText = 20;
+    constexpr int moneyText = 21;
+    // A double in plain decimals as the pages' numbers are read: "-0.", 323 zeros and the 5 of the
+    // smallest one, two more than the 309 digits of the largest.
+    constexpr int floatText = 327;
+    // "dd/mm/yyyy" or "mm/dd/yyyy", as the pages write a date.
+    constexpr int dateText = 10;
+    // A decimal of unknown precision: a sign, the 38 digits of the widest and a point.
+    constexpr int widestDecimalText = 40;
+    switch (m_typeCode)
+    {
+    case FieldTypeChar:
+    case FieldTypeVarchar:
+    case FieldTypeNChar:
+    case FieldTypeNVarchar:
+        return std::max(m_size, 0);
+    case FieldTypeInt:
+        return intText;
+    case FieldTypeBigInt:
+        return bigintText;
+    case FieldTypeMoney:
+        return moneyText;
+    case FieldTypeFloat:
+        return floatText;
+    case FieldTypeDecimal:
+        // The scripts make it Decimal(precision, 0): a sign and the digits.
+        return m_precision > 0 ? m_precision + 1 : widestDecimalText;
+    case FieldTypeDateTime:
+        return dateText;
+    default:
+        return 0;
+    }
 }
 
 void Field::SetType(int code)

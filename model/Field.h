@@ -69,6 +69,10 @@ public:
     void SetSize(int size) { m_size = size; }
     int GetPrecision() const { return m_precision; }
     void SetPrecision(int precision) { m_precision = precision; }
+    // The characters of the longest text that a value of the column's type is typed in on a page;
+    // 0 when the type sets no limit (Text, ntext, image, a character column without a size). The
+    // size of the character types, not of the others, is such a length.
+    int GetLongestText() const;
     int GetReserved() const { return m_reserved; }
 
     bool IsKey() const { return m_keyFlag; }

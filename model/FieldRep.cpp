@@ -20,6 +20,7 @@
 #include "model/Table.h"
 #include "model/ValidationData.h"
 
+#include <algorithm>
 #include <array>
 
 IMPLEMENT_SERIAL(FieldRep, CObject, 0)
@@ -126,6 +127,21 @@ void FieldRep::SetFieldRepData(FieldRepData* data)
     m_data->SetControlKind(ControlKindForType(m_field->GetTypeCode(), m_field->GetSize()));
     if (m_field->IsForeignKey() && m_field->GetForeignField() != nullptr)
         MakeLookupComboBox();
+}
+
+int FieldRep::GetBoxLength() const
+{
+    const int stored = m_data != nullptr ? m_data->GetMaxLength() : 0;
+    if (m_field == nullptr)
+        return std::max(stored, 0);
+    const Field* typed =
+        m_data != nullptr && m_data->GetControlKind() == FieldRepData::EditableComboBox
+            ? m_data->GetFrontField()
+            : m_field;
+    const int longest = typed != nullptr ? typed->GetLongestText() : 0;
+    if (stored <= 0 || stored == m_field->GetSize())
+        return longest;
+    return longest == 0 ? stored : std::min(stored, longest);
 }
 
 void FieldRep::MakeLookupComboBox()

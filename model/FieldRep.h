@@ -52,6 +52,12 @@ public:
     // function of the referenced table's data class.
     void SetFieldRepData(FieldRepData* data);
     void DeleteFieldRepData();
+    // The characters the control's box takes, 0 for no limit: the longest text of its field
+    // (Field::GetLongestText; of the front field for the search box of an editable combo box),
+    // or a Max Length the user set, up to that text. The data keeps its field's size as Max
+    // Length from SetFieldRepData, so a stored length that is not positive or equals the
+    // field's size is not the user's.
+    int GetBoxLength() const;
     Variable* GetVariable() const { return m_variable; }
     void SetVariable(Variable* variable) { m_variable = variable; }
     // Read only from files of versions 48 to 53; never written back.

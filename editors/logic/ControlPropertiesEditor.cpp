@@ -258,7 +258,8 @@ void ControlPropertiesEditor::Load()
     m_kind = found == m_kinds.end() ? -1 : static_cast<int>(found - m_kinds.begin());
     separateRow = data->GetSeparateRow();
     valueStrings = data->GetStoredValues();
-    maxLength = data->GetMaxLength();
+    maxLength = m_control.GetBoxLength();
+    m_shownMaxLength = maxLength;
     RunKindChange();
     FillFrontBack();
 }
@@ -399,6 +400,12 @@ void ControlPropertiesEditor::FillEvents()
     m_event = m_events.empty() ? -1 : m_events.front();
 }
 
+bool ControlPropertiesEditor::ShowsMaxLength() const
+{
+    return KindIs(FieldRepData::TextBox) || KindIs(FieldRepData::TextArea) ||
+           KindIs(FieldRepData::Password);
+}
+
 bool ControlPropertiesEditor::ShowsTextBoxSizes() const
 {
     return KindIs(FieldRepData::TextBox);
@@ -483,7 +490,11 @@ void ControlPropertiesEditor::StoreValues(FieldRepData& data)
         m_page.RenameVariable(oldCaption, caption);
     data.SetCaption(caption);
     data.SetStoredValues(valueStrings);
-    data.SetMaxLength(maxLength);
+    if (maxLength != m_shownMaxLength)
+    {
+        data.SetMaxLength(maxLength);
+        m_shownMaxLength = maxLength;
+    }
     if (KindIs(FieldRepData::RadioButton) || KindIs(FieldRepData::ComboBox))
         data.SetDisplayTexts(displayStrings);
     if (KindIs(FieldRepData::TextBox))
@@ -526,7 +537,7 @@ bool ControlPropertiesEditor::HasUnstoredChanges() const
     if (!m_hasData || data == nullptr)
         return false;
     if (caption != ShownCaption(*data) || valueStrings != data->GetStoredValues() ||
-        maxLength != data->GetMaxLength() || separateRow != data->GetSeparateRow())
+        maxLength != m_shownMaxLength || separateRow != data->GetSeparateRow())
         return true;
     if ((KindIs(FieldRepData::RadioButton) || KindIs(FieldRepData::ComboBox)) &&
         displayStrings != data->GetDisplayTexts())

@@ -98,7 +98,9 @@ public:
     void SelectEventItem(int index);
     int GetEvent() const { return m_event; }
 
-    // The kind-specific boxes shown for the selected kind.
+    // The kind-specific boxes shown for the selected kind: Max Length for the boxes a value is
+    // typed in (a text box, a text area, a password), the width for a text box.
+    bool ShowsMaxLength() const;
     bool ShowsTextBoxSizes() const;
     bool ShowsTextAreaSizes() const;
     bool ShowsRadioValues() const;
@@ -143,6 +145,7 @@ public:
     CString caption;
     CString displayStrings;
     CString valueStrings;
+    // The characters the control's box takes (FieldRep::GetBoxLength), 0 for no limit.
     int maxLength = 0;
     int width = 40;
     int rows = 4;
@@ -184,6 +187,9 @@ private:
     bool m_hasData;
     bool m_hasVariable;
     bool m_advanced = false;
+    // The Max Length shown on open: stored only when changed, so that a length the data keeps
+    // from its field stays the field's.
+    int m_shownMaxLength = 0;
     std::vector<CString> m_kinds;
     int m_kind = -1;
     std::vector<int> m_events;

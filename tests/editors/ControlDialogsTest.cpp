@@ -143,10 +143,18 @@ TEST_F(ControlDialogsTest, ManageControlSettingsEditsTheControlThroughItsPage)
             EXPECT_FALSE(Visible(*page, ControlPropertiesEditor::RecomputeList));
             EXPECT_TRUE(Visible(*page, ControlPropertiesEditor::WidthBox));
             EXPECT_EQ(user.GetText(ControlPropertiesEditor::WidthBox), "40");
+            // A text area shows its Max Length beside its rows and columns.
+            EXPECT_TRUE(user.Select(ControlPropertiesEditor::KindCombo, 5));
+            EXPECT_TRUE(Visible(*page, ControlPropertiesEditor::MaxLengthBox));
+            EXPECT_TRUE(Visible(*page, ControlPropertiesEditor::RowsBox));
+            EXPECT_FALSE(Visible(*page, ControlPropertiesEditor::WidthBox));
+            EXPECT_EQ(user.GetText(ControlPropertiesEditor::MaxLengthBox), "50");
+            KeepGrab(dialog.GetSafeHwnd(), LAYOUT_GRAB_DIR, "control-properties-text-area");
 
             // Radio values that do not pair up keep the dialog open.
             EXPECT_TRUE(user.Select(ControlPropertiesEditor::KindCombo, 3));
             EXPECT_FALSE(Visible(*page, ControlPropertiesEditor::WidthBox));
+            EXPECT_FALSE(Visible(*page, ControlPropertiesEditor::MaxLengthBox));
             EXPECT_TRUE(Visible(*page, ControlPropertiesEditor::ValueStringsBox));
             user.SetText(ControlPropertiesEditor::ValueStringsBox, "1,2");
             user.SetText(ControlPropertiesEditor::DisplayStringsBox, "One");

@@ -16,6 +16,7 @@
 #include "model/VisibilityData.h"
 
 #include <initializer_list>
+#include <vector>
 
 // Small model objects for tests.
 
@@ -24,6 +25,20 @@ inline Module* NewModule(const char* name, int number)
     auto* module = new Module(name);
     module->SetNumber(number);
     return module;
+}
+
+// The program's list of field types: the codes that have a type name.
+inline std::vector<int> FieldTypeCodes()
+{
+    std::vector<int> codes;
+    for (int code = 0;; ++code)
+    {
+        Field probe;
+        probe.Set("probe", "probe", code, 0, 0, nullptr, "", false, false, false, false, false);
+        if (probe.GetTypeName().IsEmpty())
+            return codes;
+        codes.push_back(code);
+    }
 }
 
 // A varchar field of the table, referring to the foreign field when one is given.

@@ -44,6 +44,11 @@ const refusal = /\/Login\.aspx(\?Refused=1)?$/;
 const avatarInput = { field: "avatar" };
 // The refusal of an upload name that holds a control character.
 const controlledUpload = "The file was not uploaded: its name holds control characters.";
+// A document title and a ship's row item that the database refuses (by constraints the checks
+// add), after the page has read the post and saved its file: the pages refuse a text longer than
+// its column themselves.
+const refusedTitle = "refused by the database";
+const refusedItem = "sinks";
 
 // The request must be sent elsewhere (to the login page's refusal unless told) and run no
 // statement, or with reads, none that changes anything.
@@ -672,8 +677,11 @@ async function uploadNamesAndSizesAreRefusedWithTheirPagesMessage() {
         const shown = pageMessage(stays ? answer.text : (await editor.request(add)).text);
         check(typeof message === "string" ? shown === message : message.test(shown), `after ${label} the page says "${shown}"`);
     }
+    // A title that the database refuses once the page has read it and saved its file.
+    runOnDatabase(`ALTER TABLE document ADD CONSTRAINT refused_title CHECK (title <> '${refusedTitle}')`);
     const folders = filesIn("uploadedData");
-    const unsaved = await postUpload(editor, add, `ACTION=ADD&title=${"t".repeat(60)}`, "unsaved.txt", "too long a title for its column");
+    const unsaved = await postUpload(editor, add, `ACTION=ADD&title=${encodeURIComponent(refusedTitle)}`, "unsaved.txt",
+        "a title the database refuses");
     const tried = /N'([^']*)'\);?$/.exec(unsaved.ran.find((line) => /^INSERT INTO document/i.test(line)) || "")?.[1] || "";
     check(tried !== "" && !fs.existsSync(applicationFile("uploadedData", tried.split("/")[0])) &&
         filesIn("uploadedData").length === folders.length,
@@ -1490,10 +1498,11 @@ async function savesAreWholeAndNamesStorable() {
         }
     }
 
-    // A detail row too long for its column fails in the database after the ship's file was saved.
+    // A detail row that the database refuses fails after the ship's file was saved.
+    runOnDatabase(`ALTER TABLE ship_detail ADD CONSTRAINT refused_item CHECK (item <> '${refusedItem}')`);
     const shipsFolder = () => filesIn("uploadedData").sort().join(", ");
     const before = shipsFolder();
-    await postUpload(admin, `${ui}/shipAdd.aspx`, `ACTION=ADD&note=sunk&inp1=1&id1=0&item1=${"x".repeat(60)}`, "sunk.txt", "sunk");
+    await postUpload(admin, `${ui}/shipAdd.aspx`, `ACTION=ADD&note=sunk&inp1=1&id1=0&item1=${refusedItem}`, "sunk.txt", "sunk");
     check(runOnDatabase("SELECT COUNT(*) FROM ship_basic WHERE note = 'sunk'") === "0" && shipsFolder() === before,
         `a ship added with a failing row is stored or leaves files: ${shipsFolder()}`);
     await postUpload(admin, `${ui}/shipAdd.aspx`, "ACTION=ADD&note=afloat&inp1=1&id1=0&item1=afloat%20row", "afloat.txt", "afloat");
@@ -1503,12 +1512,12 @@ async function savesAreWholeAndNamesStorable() {
     check(/^\d+$/.test(shipId) && afloat.endsWith("/afloat.txt"), `the ship "afloat" was not added with its file: "${afloat}"`);
     const row = runOnDatabase("SELECT ship_detail_id FROM ship_detail WHERE item = 'afloat row'");
     const sinking = await postUpload(admin, `${ui}/shipUpdate.aspx?ship_basic_id=${shipId}`,
-        `ACTION=UPDATE&note=sinking&ctl00$KestraneWeavoContent$note=sinking&inp1=1&id1=${row}&item1=${"x".repeat(60)}` +
+        `ACTION=UPDATE&note=sinking&ctl00$KestraneWeavoContent$note=sinking&inp1=1&id1=${row}&item1=${refusedItem}` +
         "&inp2=2&id2=0&item2=new%20row&delete2=on", "sinking.txt", "sinking", `ship_basic_id=${shipId}`);
     const sunkRows = ["item1", "item2"].map((name) => inputValue(sinking.answer.text, name));
-    check(sinking.answer.status === 200 && /value too long/.test(pageMessage(sinking.answer.text)) &&
+    check(sinking.answer.status === 200 && /check constraint/.test(pageMessage(sinking.answer.text)) &&
         inputValue(sinking.answer.text, "ctl00$KestraneWeavoContent$note") === "sinking" &&
-        sunkRows.join("|") === `${"x".repeat(60)}|new row` && inputTag(sinking.answer.text, "delete2").includes(" checked") &&
+        sunkRows.join("|") === `${refusedItem}|new row` && inputTag(sinking.answer.text, "delete2").includes(" checked") &&
         !inputTag(sinking.answer.text, "delete1").includes(" checked"),
     `a ship updated with a failing row answers ${sinking.answer.status} "${pageMessage(sinking.answer.text)}" with rows ${sunkRows.join(" | ")}`);
     check(scan() === afloat && runOnDatabase(`SELECT note FROM ship_basic WHERE ship_basic_id = ${shipId}`) === "afloat" &&
@@ -1561,18 +1570,19 @@ function fieldText(html, name) {
 }
 
 // A refused update stays on its record with its message and the values as typed: the document's
-// title too long for its column, which the database refuses, and an account renamed to a name
+// title that the database refuses, and an account renamed to a name
 // another account holds, which the account page refuses; in Chromium the document and the ship,
 // whose master and rows keep their typed values and their delete boxes.
 async function refusedUpdatesStayOnTheirRecords() {
     const documentId = runOnDatabase("SELECT MIN(document_id) FROM document WHERE Is_Deleted = 'N'");
     const title = () => runOnDatabase(`SELECT title FROM document WHERE document_id = ${documentId}`);
     const stored = title();
-    const long = "t".repeat(60);
+    const long = refusedTitle;
     const documentPage = `${ui}/documentUpdate.aspx?document_id=${documentId}`;
-    const refused = await postUpload(admin, documentPage, `ACTION=UPDATE&title=${long}&ctl00$KestraneWeavoContent$title=${long}`,
+    const refused = await postUpload(admin, documentPage,
+        `ACTION=UPDATE&title=${encodeURIComponent(long)}&ctl00$KestraneWeavoContent$title=${encodeURIComponent(long)}`,
         "", "", `document_id=${documentId}`);
-    check(refused.answer.status === 200 && /value too long/.test(pageMessage(refused.answer.text)) &&
+    check(refused.answer.status === 200 && /check constraint/.test(pageMessage(refused.answer.text)) &&
         fieldText(refused.answer.text, "ctl00$KestraneWeavoContent$title") === long && title() === stored,
     `a document's update that the database refuses answers ${refused.answer.status} "${pageMessage(refused.answer.text)}" ` +
         `and leaves "${title()}"`);
@@ -1598,14 +1608,14 @@ async function refusedUpdatesStayOnTheirRecords() {
             tab.click("#ctl00_KestraneWeavoContent_UpdateButton")]);
         const shown = await tab.evaluate(() => [document.getElementById("ctl00_KestraneWeavoContent_MessageLabel").textContent,
             document.getElementById("ctl00_KestraneWeavoContent_title").value]);
-        check(tab.url().endsWith(`/${documentPage}`) && /value too long/.test(shown[0]) && shown[1] === long,
+        check(tab.url().endsWith(`/${documentPage}`) && /check constraint/.test(shown[0]) && shown[1] === long,
             `a refused update in Chromium lands on ${tab.url()} showing "${shown.join('", "')}"`);
         await settledScreenshot(tab, `${shots}-RefusedUpdate.png`);
 
         const shipPage = `${ui}/shipUpdate.aspx?ship_basic_id=${shipId}`;
         await tab.goto(`${base}/${shipPage}`, { waitUntil: "networkidle0" });
         await tab.$eval("#ctl00_KestraneWeavoContent_note", (control) => { control.value = "sinking again"; });
-        await tab.$eval("input[name=item1]", (control, typed) => { control.value = typed; }, "x".repeat(60));
+        await tab.$eval("input[name=item1]", (control, typed) => { control.value = typed; }, refusedItem);
         await tab.click("input[value='Add New Row']");
         await tab.type("input[name=item2]", "typed row");
         await tab.click("input[name=delete2]");
@@ -1616,8 +1626,8 @@ async function refusedUpdatesStayOnTheirRecords() {
             rows: ["item1", "item2"].map((name) => document.getElementsByName(name)[0]?.value),
             deleted: ["delete1", "delete2"].map((name) => document.getElementsByName(name)[0]?.checked),
         }));
-        check(tab.url().endsWith(`/${shipPage}`) && /value too long/.test(ship.message) && ship.note === "sinking again" &&
-            ship.rows.join("|") === `${"x".repeat(60)}|typed row` && ship.deleted.join("|") === "false|true" &&
+        check(tab.url().endsWith(`/${shipPage}`) && /check constraint/.test(ship.message) && ship.note === "sinking again" &&
+            ship.rows.join("|") === `${refusedItem}|typed row` && ship.deleted.join("|") === "false|true" &&
             runOnDatabase(`SELECT note FROM ship_basic WHERE ship_basic_id = ${shipId}`) === "afloat",
         `a ship's refused update in Chromium lands on ${tab.url()} showing ${JSON.stringify(ship)}`);
         await settledScreenshot(tab, `${shots}-RefusedShipUpdate.png`);

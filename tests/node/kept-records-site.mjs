@@ -10,42 +10,18 @@
 // and password) is not asked of a post: an Add leaves it empty, an Update keeps it. Every page of
 // the record pages (paths below the site, comma-separated) refuses a character no page carries
 // (typed-texts.mjs). Prints each failure and exits with their number.
-import { execFileSync } from "node:child_process";
 import fs from "node:fs";
 import os from "node:os";
 import path from "node:path";
 import { launchChromium, plainText, watchedTab } from "./browser.mjs";
-import { inputTag, inputValue, pageMessage, siteClients } from "./site-client.mjs";
+import { answerMessage, inputTag, inputValue, pageMessage, siteClients, siteRun } from "./site-client.mjs";
 import { typedTexts } from "./typed-texts.mjs";
 
 const [base, log, shots, recordPages] = process.argv.slice(2);
 const ui = "BaseModule/UI";
 const { Client, login, pageForm } = siteClients(base, ui);
-const failures = [];
-// Each failure is printed, also when a step throws.
-process.on("exit", () => failures.forEach((failure) => console.log(failure)));
+const { failures, check, statements, query } = siteRun(log);
 const password = "Admin-pass1";
-
-function check(condition, text) {
-    if (!condition)
-        failures.push(text);
-}
-
-function statements() {
-    return fs.readFileSync(log, "utf8").split("\n").filter((line) => line !== "");
-}
-
-// Runs a query on the site's database; what it prints.
-function query(statement) {
-    return execFileSync("psql", ["-X", "-q", "-At", "-v", "ON_ERROR_STOP=1", "-h", "127.0.0.1", "-U", "postgres",
-        "-p", process.env.WEAVO_PG_PORT, "-d", process.env.WEAVO_PG_DATABASE, "-c", statement], { encoding: "utf8" }).trim();
-}
-
-// The text of the answer's message element, entities decoded.
-function answerMessage(text) {
-    const element = /<(messageDiv|messagestring)>([\s\S]*?)<\/\1>/.exec(text)?.[2] ?? "";
-    return element.replace(/&quot;/g, '"').replace(/&apos;/g, "'").replace(/&lt;/g, "<").replace(/&gt;/g, ">").replace(/&amp;/g, "&");
-}
 
 // The default account sets its password on the password page, which its login leads to.
 const admin = new Client();

@@ -1,7 +1,37 @@
 // The plain HTTP client of the served-site tests: a client of the site at base that keeps its
 // cookies and follows no redirect, the hidden fields of a page, the form of a page with an
 // upload, and the login through the login page of the folder ui; and what a page's HTML shows.
+import { execFileSync } from "node:child_process";
+import fs from "node:fs";
 import { plainText } from "./browser.mjs";
+
+// What a served-site script shares: its failures, each printed when it exits (also when a step
+// throws), and its check; the statements the site ran, read from the site's log; a query on the
+// site's database, and what it prints.
+export function siteRun(log) {
+    const failures = [];
+    process.on("exit", () => failures.forEach((failure) => console.log(failure)));
+    return {
+        failures,
+        check(condition, text) {
+            if (!condition)
+                failures.push(text);
+        },
+        statements() {
+            return fs.readFileSync(log, "utf8").split("\n").filter((line) => line !== "");
+        },
+        query(statement) {
+            return execFileSync("psql", ["-X", "-q", "-At", "-v", "ON_ERROR_STOP=1", "-h", "127.0.0.1", "-U", "postgres",
+                "-p", process.env.WEAVO_PG_PORT, "-d", process.env.WEAVO_PG_DATABASE, "-c", statement], { encoding: "utf8" }).trim();
+        },
+    };
+}
+
+// The text of an answer's message element, entities decoded.
+export function answerMessage(text) {
+    const element = /<(messageDiv|messagestring)>([\s\S]*?)<\/\1>/.exec(text)?.[2] ?? "";
+    return element.replace(/&quot;/g, '"').replace(/&apos;/g, "'").replace(/&lt;/g, "<").replace(/&gt;/g, ">").replace(/&amp;/g, "&");
+}
 
 export function siteClients(base, ui) {
     // A client keeping its cookies, following no redirect.

@@ -1,10 +1,11 @@
-#include "platform/core/HostPath.h"
 #include "tests/gen_web/GuardProject.h"
+#include "tests/gen_web/ToolRun.h"
 #include "tests/site/GeneratedSite.h"
 #include "tests/site/SiteDatabase.h"
 
 #include <filesystem>
 #include <string>
+#include <vector>
 
 #ifndef WEAVO_TEST_DATA
 #error "WEAVO_TEST_DATA names the folder of the test data"
@@ -42,18 +43,11 @@ TEST(KeptRecordsSite, RecordsAreStoredAsTypedOrRefused)
     fixture.AddDeliveries();
     // Day first: a date shown on a page is not the form the database reads.
     fixture.Project().SetDateFormat("dd/mm/yyyy");
-    served_site::GeneratedSite site(fixture.Project(), fixture.Root());
-    served_site::WriteForPostgres(site);
-    ASSERT_FALSE(testing::Test::HasFatalFailure());
-    // The columns in PostgreSQL's types: dates as "date".
-    fixture.Project().SetSqlServerDatabase(0);
-    std::filesystem::path log;
-    served_site::CreateSiteDatabase(fixture.Project(), fixture.Root(), log);
-    ASSERT_FALSE(testing::Test::HasFatalFailure());
-    const ToolResult served =
-        site.Serve("kept-records-site.mjs",
-                   {log.string(), (std::filesystem::path(ProgramFolder()) / "KeptRecords").string(),
-                    RecordPages(site, fixture.Root() / "Guard" / "Guard")});
+    const ToolResult served = served_site::ServeOnDatabase(
+        fixture.Project(), fixture.Root(), "kept-records-site.mjs", "KeptRecords",
+        [&fixture](const served_site::GeneratedSite& site) {
+            return std::vector<std::string>{RecordPages(site, fixture.Root() / "Guard" / "Guard")};
+        });
     EXPECT_EQ(0, served.exitCode) << served.output;
 }
 } // namespace

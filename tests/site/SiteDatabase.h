@@ -3,6 +3,7 @@
 #include "database/PgSqlScriptWriter.h"
 #include "model/ForgeonProject.h"
 #include "model/GenerationReport.h"
+#include "platform/core/HostPath.h"
 #include "tests/gen_web/GenWebProject.h"
 #include "tests/gen_web/ToolRun.h"
 #include "tests/site/GeneratedSite.h"
@@ -11,7 +12,9 @@
 
 #include <cstdlib>
 #include <filesystem>
+#include <functional>
 #include <string>
+#include <vector>
 
 namespace served_site
 {
@@ -52,5 +55,30 @@ inline void CreateSiteDatabase(ForgeonProject& project, const std::filesystem::p
     log = root / "statements.log";
     WriteHostFile(log, "");
     ::setenv("WEAVO_SQL_LOG", log.c_str(), 1);
+}
+// The project's site written and compiled for PostgreSQL, its database made on the cluster, and
+// the site served to the browser tests' script with the statement log, the screenshot prefix
+// (a name in the program's folder) and the arguments that the written site gives.
+inline ToolResult
+ServeOnDatabase(ForgeonProject& project, const std::filesystem::path& root,
+                const std::string& script, const std::string& shots,
+                const std::function<std::vector<std::string>(const GeneratedSite&)>& arguments = {})
+{
+    GeneratedSite site(project, root);
+    WriteForPostgres(site);
+    if (testing::Test::HasFatalFailure())
+        return {-1, "the site was not written"};
+    // The columns in PostgreSQL's types: dates as "date".
+    project.SetSqlServerDatabase(0);
+    std::filesystem::path log;
+    CreateSiteDatabase(project, root, log);
+    if (testing::Test::HasFatalFailure())
+        return {-1, "the site's database was not made"};
+    std::vector<std::string> all = {log.string(),
+                                    (std::filesystem::path(ProgramFolder()) / shots).string()};
+    if (arguments)
+        for (const std::string& argument : arguments(site))
+            all.push_back(argument);
+    return site.Serve(script, all);
 }
 } // namespace served_site

@@ -1054,7 +1054,7 @@
 				<TABLE border = "0" cellspacing = "0" cellpadding = "0" ID="Table1"> 
 				<TR> 
 				<TD> 
-				<INPUT class = pagetext2inside name = "txt_status" size = "40" value = "<% = Server.HTMLEncode(statusVar & "")%>" maxlength = "20"
+				<INPUT class = pagetext2inside name = "txt_status" size = "40" value = "<% = Server.HTMLEncode(statusVar & "")%>" maxlength = "11"
 					onKeyUp   = "fn_SearchCombo(txt_status,lst_status,lst_status_all,'lst_status_div');" 
 					onKeyDown = "fn_NevigateSearchCombo(txt_status,lst_status,lst_status_all,'lst_status_div')" 
 					onBlur    = "hideList('lst_status_div');"> 
@@ -1092,7 +1092,7 @@
 				<TABLE border = "0" cellspacing = "0" cellpadding = "0" ID="Table1"> 
 				<TR> 
 				<TD> 
-				<INPUT class = pagetext2inside name = "txt_status" size = "40" value = "<% = Server.HTMLEncode(statusVar & "")%>" maxlength = "20"
+				<INPUT class = pagetext2inside name = "txt_status" size = "40" value = "<% = Server.HTMLEncode(statusVar & "")%>" maxlength = "11"
 					onKeyUp   = "fn_SearchCombo(txt_status,lst_status,lst_status_all,'lst_status_div');" 
 					onKeyDown = "fn_NevigateSearchCombo(txt_status,lst_status,lst_status_all,'lst_status_div')" 
 					onBlur    = "hideList('lst_status_div');"> 
@@ -1131,7 +1131,7 @@
 				<TABLE border = "0" cellspacing = "0" cellpadding = "0" ID="Table1"> 
 				<TR> 
 				<TD> 
-				<INPUT class = pagetext2inside name = "txt_status" size = "40" value = "<% = Server.HTMLEncode(statusVar & "")%>" maxlength = "20"
+				<INPUT class = pagetext2inside name = "txt_status" size = "40" value = "<% = Server.HTMLEncode(statusVar & "")%>" maxlength = "11"
 		<% If Trim(levelVar) =  1 Then %>
 
 					onKeyUp   = "fn_SearchCombo(txt_status,lst_status,lst_status_all,'lst_status_div');" 
@@ -1207,7 +1207,7 @@
 				<TABLE border = "0" cellspacing = "0" cellpadding = "0" ID="Table1"> 
 				<TR> 
 				<TD> 
-				<INPUT class = pagetext2inside name = "txt_status" size = "40" value = "<% = Server.HTMLEncode(statusVar & "")%>" maxlength = "20"
+				<INPUT class = pagetext2inside name = "txt_status" size = "40" value = "<% = Server.HTMLEncode(statusVar & "")%>" maxlength = "11"
 		<% If Trim(state) =  1 Then %>
 
 					onKeyUp   = "fn_SearchCombo(txt_status,lst_status,lst_status_all,'lst_status_div');" 

@@ -79,13 +79,38 @@ public class UtilClassesCheck
             string read;
             try
             {
-                read = util.ReadPosted((string)reads[i, 0], "qty", "Quantity", (int)reads[i, 1], (string)reads[i, 2]);
+                read = util.ReadPosted((string)reads[i, 0], "qty", "Quantity", (int)reads[i, 1], (string)reads[i, 2], 0);
             }
             catch (SaveRefusedException e)
             {
                 read = e.Message;
             }
             Check("read of \"" + reads[i, 0] + "\" by " + reads[i, 1], reads[i, 3], read);
+        }
+        // A typed text up to the characters its box takes (any for 0); a longer one is refused
+        // naming the field, after a character no XML document carries and before the rules.
+        string many = new string('x', 100000);
+        object[,] lengths = {
+            { "abcde", 0, null, 5, "abcde" }, { "abcdef", 0, null, 5, "Please enter at most 5 characters for Quantity" },
+            { "abcdef", required, "2", 5, "Please enter at most 5 characters for Quantity in row no 2" },
+            { "a\vbcdef", 0, null, 5, "Please enter Quantity without control characters" },
+            { "-2147483648", number | whole, null, 11, "-2147483648" },
+            { "-21474836480", number | whole, null, 11, "Please enter at most 11 characters for Quantity" },
+            { many, 0, null, 0, many },
+        };
+        for (int i = 0; i < lengths.GetLength(0); i++)
+        {
+            string read;
+            try
+            {
+                read = util.ReadPosted((string)lengths[i, 0], "qty", "Quantity", (int)lengths[i, 1], (string)lengths[i, 2],
+                                       (int)lengths[i, 3]);
+            }
+            catch (SaveRefusedException e)
+            {
+                read = e.Message;
+            }
+            Check("read of " + ((string)lengths[i, 0]).Length + " characters up to " + lengths[i, 3], (string)lengths[i, 4], read);
         }
         Check("shown date", "04/05/2020", util.ShownDate("04/05/2020 00:00:00"));
         Check("shown text", "soon", util.ShownDate("soon"));

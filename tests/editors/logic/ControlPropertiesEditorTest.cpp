@@ -9,6 +9,7 @@
 #include "entities/Transaction.h"
 #include "entities/Variable.h"
 #include "model/EventRecmpFields.h"
+#include "model/Field.h"
 #include "model/FieldRep.h"
 #include "model/FieldRepData.h"
 #include "model/FieldVisibility.h"
@@ -20,6 +21,7 @@
 
 #include <memory>
 #include <string>
+#include <tuple>
 #include <utility>
 #include <vector>
 
@@ -55,18 +57,20 @@ TEST(ControlPropertiesEditorTest, KindsEventsAndBoxesFollowTheKind)
     {
         int kind;
         const char* events;
+        bool maxLength;
         bool textBox;
         bool textArea;
         bool radio;
         bool back;
     };
     const Case cases[] = {
-        {FieldRepData::TextBox, "On Blur;", true, false, false, false},
-        {FieldRepData::ComboBox, "On Change;On Click;On Blur;", false, false, false, true},
-        {FieldRepData::DateControl, "", false, false, false, false},
-        {FieldRepData::RadioButton, "On Click;", false, false, true, false},
-        {FieldRepData::TextArea, "On Blur;", false, true, false, false},
-        {FieldRepData::FileUpload, "", false, false, false, false},
+        {FieldRepData::TextBox, "On Blur;", true, true, false, false, false},
+        {FieldRepData::ComboBox, "On Change;On Click;On Blur;", false, false, false, false, true},
+        {FieldRepData::DateControl, "", false, false, false, false, false},
+        {FieldRepData::RadioButton, "On Click;", false, false, false, true, false},
+        {FieldRepData::TextArea, "On Blur;", true, false, true, false, false},
+        {FieldRepData::Password, "On Blur;", true, false, false, false, false},
+        {FieldRepData::FileUpload, "", false, false, false, false, false},
     };
     for (const Case& test : cases)
     {
@@ -80,11 +84,42 @@ TEST(ControlPropertiesEditorTest, KindsEventsAndBoxesFollowTheKind)
             events.push_back(ControlPropertiesEditor::GetEventName(event));
         EXPECT_EQ(Joined(events), test.events) << test.kind;
         EXPECT_EQ(editor.AreEventControlsEnabled(), !events.empty()) << test.kind;
+        EXPECT_EQ(editor.ShowsMaxLength(), test.maxLength) << test.kind;
         EXPECT_EQ(editor.ShowsTextBoxSizes(), test.textBox) << test.kind;
         EXPECT_EQ(editor.ShowsTextAreaSizes(), test.textArea) << test.kind;
         EXPECT_EQ(editor.ShowsRadioValues(), test.radio) << test.kind;
         EXPECT_EQ(editor.IsBackComboEnabled(), test.back) << test.kind;
         EXPECT_EQ(editor.width, test.kind == FieldRepData::TextBox ? 55 : 40) << test.kind;
+    }
+}
+
+// Max Length shows what the box takes: an int's longest number while the control keeps its
+// field's size, which OK leaves as it is, no limit (0) for a Text column; a length typed is
+// stored, and the box then takes it.
+TEST(ControlPropertiesEditorTest, MaxLengthShowsWhatTheBoxTakesAndStoresOnlyWhatIsTyped)
+{
+    for (const auto& [type, size, shown] :
+         {std::tuple{FieldTypeInt, 4, 11}, {FieldTypeText, 16, 0}, {FieldTypeVarchar, 75, 75}})
+    {
+        PropertiesFixture fixture;
+        FieldRep& control = fixture.Control(1);
+        control.GetField()->SetType(type);
+        control.GetField()->SetSize(size);
+        control.SetFieldRepData(control.GetFieldRepData());
+        ControlPropertiesEditor editor(*fixture.form, control);
+        editor.Load();
+        EXPECT_EQ(editor.maxLength, shown) << type;
+        EXPECT_FALSE(editor.HasUnstoredChanges()) << type;
+        EXPECT_TRUE(editor.WriteBack()) << type;
+        EXPECT_EQ(control.GetFieldRepData()->GetMaxLength(), size) << type;
+
+        ControlPropertiesEditor typed(*fixture.form, control);
+        typed.Load();
+        typed.maxLength = 9;
+        EXPECT_TRUE(typed.HasUnstoredChanges()) << type;
+        EXPECT_TRUE(typed.WriteBack()) << type;
+        EXPECT_EQ(control.GetFieldRepData()->GetMaxLength(), 9) << type;
+        EXPECT_EQ(control.GetBoxLength(), 9) << type;
     }
 }
 

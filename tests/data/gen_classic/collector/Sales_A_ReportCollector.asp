@@ -63,7 +63,7 @@ function fn_print()
 							<TR>
 								<TD align = right bgColor = <%=glb_bgBlank%> class = menutitle width = "25%"> placed caption </TD>
 								<TD bgColor = <%=glb_bgControl%> class = pagetext1 width = "25%">
-									<INPUT class = pagetext2inside name = "txt_placed" size = "40" value = "<% = Server.HTMLEncode(placed & "")%>" maxlength = "20">
+									<INPUT class = pagetext2inside name = "txt_placed" size = "40" value = "<% = Server.HTMLEncode(placed & "")%>" maxlength = "10">
 								</TD>
 								<TD align = right bgColor = <%=glb_bgBlank%> class = menutitle width = "25%"></TD>
 								<TD bgColor = <%=glb_bgControl%> class = pagetext1 width = "25%"> &nbsp </TD>

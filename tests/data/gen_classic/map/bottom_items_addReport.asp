@@ -169,7 +169,7 @@ formName.submit();
 								<TR>
 									<TD align = right bgColor = <%=glb_bgBlank%> class = menutitle width = "25%"> Region<FONT color = "RED">*</FONT> </TD>
 									<TD bgColor = <%=glb_bgControl%> class = pagetext1 width = "25%">
-										<INPUT class = pagetext2inside name = "txt_Region" size = "40" value = "<% = Server.HTMLEncode(Region & "")%>" maxlength = "20">
+										<INPUT class = pagetext2inside name = "txt_Region" size = "40" value = "<% = Server.HTMLEncode(Region & "")%>" maxlength = "11">
 									</TD>
 									<TD align = right bgColor = <%=glb_bgBlank%> class = menutitle width = "25%"> orders_id caption<FONT color = "RED">*</FONT> </TD>
 									<TD bgColor = <%=glb_bgControl%> class = pagetext1 width = "25%">

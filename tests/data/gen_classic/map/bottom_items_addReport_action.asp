@@ -60,6 +60,11 @@ Function ValidateData()
 		redir = "../../BaseModule/items_addReport.asp?" & redirString & "&strInfo=" & Server.URLEncode(sInfo & "")
 		Response.Redirect(redir)
 	END IF
+	IF Len(product) > 20 THEN
+		sInfo = "Please enter at most 20 characters for product caption"
+		redir = "../../BaseModule/items_addReport.asp?" & redirString & "&strInfo=" & Server.URLEncode(sInfo & "")
+		Response.Redirect(redir)
+	END IF
 	IF Region = "" THEN
 		sInfo = "Please enter valid Region"
 		redir = "../../BaseModule/items_addReport.asp?" & redirString & "&strInfo=" & Server.URLEncode(sInfo & "")
@@ -69,8 +74,18 @@ Function ValidateData()
 		redir = "../../BaseModule/items_addReport.asp?" & redirString & "&strInfo=" & Server.URLEncode(sInfo & "")
 		Response.Redirect(redir)
 	END IF
+	IF Len(Region) > 11 THEN
+		sInfo = "Please enter at most 11 characters for Region"
+		redir = "../../BaseModule/items_addReport.asp?" & redirString & "&strInfo=" & Server.URLEncode(sInfo & "")
+		Response.Redirect(redir)
+	END IF
 	IF customer = "" THEN
 		sInfo = "Please enter valid customer caption"
+		redir = "../../BaseModule/items_addReport.asp?" & redirString & "&strInfo=" & Server.URLEncode(sInfo & "")
+		Response.Redirect(redir)
+	END IF
+	IF Len(customer) > 20 THEN
+		sInfo = "Please enter at most 20 characters for customer caption"
 		redir = "../../BaseModule/items_addReport.asp?" & redirString & "&strInfo=" & Server.URLEncode(sInfo & "")
 		Response.Redirect(redir)
 	END IF

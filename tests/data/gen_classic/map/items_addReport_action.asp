@@ -57,12 +57,27 @@ Function ValidateData()
 		redir = "../../BaseModule/items_addReport.asp?" & redirString & "&strInfo=" & Server.URLEncode(sInfo & "")
 		Response.Redirect(redir)
 	END IF
+	IF Len(product) > 20 THEN
+		sInfo = "Please enter at most 20 characters for product caption"
+		redir = "../../BaseModule/items_addReport.asp?" & redirString & "&strInfo=" & Server.URLEncode(sInfo & "")
+		Response.Redirect(redir)
+	END IF
+	IF Len(qty) > 11 THEN
+		sInfo = "Please enter at most 11 characters for qty caption"
+		redir = "../../BaseModule/items_addReport.asp?" & redirString & "&strInfo=" & Server.URLEncode(sInfo & "")
+		Response.Redirect(redir)
+	END IF
 	IF Region = "" THEN
 		sInfo = "Please enter valid Region"
 		redir = "../../BaseModule/items_addReport.asp?" & redirString & "&strInfo=" & Server.URLEncode(sInfo & "")
 		Response.Redirect(redir)
 	ELSEIF isNumeric(Region) = false THEN
 		sInfo = "Please enter valid Region"
+		redir = "../../BaseModule/items_addReport.asp?" & redirString & "&strInfo=" & Server.URLEncode(sInfo & "")
+		Response.Redirect(redir)
+	END IF
+	IF Len(Region) > 11 THEN
+		sInfo = "Please enter at most 11 characters for Region"
 		redir = "../../BaseModule/items_addReport.asp?" & redirString & "&strInfo=" & Server.URLEncode(sInfo & "")
 		Response.Redirect(redir)
 	END IF

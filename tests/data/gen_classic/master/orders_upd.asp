@@ -114,7 +114,7 @@ function fn_RemoveRecord_orders(id)
 									</TD>
 									<TD align = right bgColor = <%=glb_bgBlank%> class = menutitle width = "25%"> qty caption<FONT color = "RED">*</FONT> </TD>
 									<TD bgColor = <%=glb_bgControl%> class = pagetext1 width = "25%">
-										<INPUT class = pagetext2inside name = "txt_qty" size = "40" value = "<% = Server.HTMLEncode(qty & "")%>" maxlength = "20">
+										<INPUT class = pagetext2inside name = "txt_qty" size = "40" value = "<% = Server.HTMLEncode(qty & "")%>" maxlength = "11">
 									</TD>
 								</TR>
 								<TR>

@@ -51,12 +51,27 @@ Function ValidateData()
 		redir = "../../BaseModule/orders_upd.asp?" & redirString & "&strInfo=" & Server.URLEncode(sInfo & "")
 		Response.Redirect(redir)
 	END IF
+	IF Len(name) > 20 THEN
+		sInfo = "Please enter at most 20 characters for name caption"
+		redir = "../../BaseModule/orders_upd.asp?" & redirString & "&strInfo=" & Server.URLEncode(sInfo & "")
+		Response.Redirect(redir)
+	END IF
 	IF qty = "" THEN
 		sInfo = "Please enter valid qty caption"
 		redir = "../../BaseModule/orders_upd.asp?" & redirString & "&strInfo=" & Server.URLEncode(sInfo & "")
 		Response.Redirect(redir)
 	ELSEIF isNumeric(qty) = false THEN
 		sInfo = "Please enter valid qty caption"
+		redir = "../../BaseModule/orders_upd.asp?" & redirString & "&strInfo=" & Server.URLEncode(sInfo & "")
+		Response.Redirect(redir)
+	END IF
+	IF Len(qty) > 11 THEN
+		sInfo = "Please enter at most 11 characters for qty caption"
+		redir = "../../BaseModule/orders_upd.asp?" & redirString & "&strInfo=" & Server.URLEncode(sInfo & "")
+		Response.Redirect(redir)
+	END IF
+	IF Len(price) > 20 THEN
+		sInfo = "Please enter at most 20 characters for price caption"
 		redir = "../../BaseModule/orders_upd.asp?" & redirString & "&strInfo=" & Server.URLEncode(sInfo & "")
 		Response.Redirect(redir)
 	END IF

@@ -21,6 +21,16 @@ Function ExtractData()
 End Function
 
 Function ValidateData()
+	IF Len(name) > 20 THEN
+		sInfo = "Please enter at most 20 characters for name caption"
+		redir = "../../BaseModule/Order_List_report.asp?" & redirString & "&strInfo=" & Server.URLEncode(sInfo & "")
+		Response.Redirect(redir)
+	END IF
+	IF Len(placed) > 10 THEN
+		sInfo = "Please enter at most 10 characters for placed caption"
+		redir = "../../BaseModule/Order_List_report.asp?" & redirString & "&strInfo=" & Server.URLEncode(sInfo & "")
+		Response.Redirect(redir)
+	END IF
 End Function
 
 Function ExecuteQuery()

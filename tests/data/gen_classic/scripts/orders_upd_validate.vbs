@@ -8,6 +8,11 @@ Function ValidateData()
 		redir = "../../BaseModule/orders_upd.asp?" & redirString & "&strInfo=" & Server.URLEncode(sInfo & "")
 		Response.Redirect(redir)
 	END IF
+	IF Len(quantity) > 11 THEN
+		sInfo = "Please enter at most 11 characters for quantity caption"
+		redir = "../../BaseModule/orders_upd.asp?" & redirString & "&strInfo=" & Server.URLEncode(sInfo & "")
+		Response.Redirect(redir)
+	END IF
 	IF ordered = "" THEN
 		sInfo = "Please enter valid ordered caption"
 		redir = "../../BaseModule/orders_upd.asp?" & redirString & "&strInfo=" & Server.URLEncode(sInfo & "")
@@ -58,8 +63,18 @@ Function ValidateData()
 		redir = "../../BaseModule/orders_upd.asp?" & redirString & "&strInfo=" & Server.URLEncode(sInfo & "")
 		Response.Redirect(redir)
 	END IF
+	IF Len(remark) > 20 THEN
+		sInfo = "Please enter at most 20 characters for remark caption"
+		redir = "../../BaseModule/orders_upd.asp?" & redirString & "&strInfo=" & Server.URLEncode(sInfo & "")
+		Response.Redirect(redir)
+	END IF
 	IF note = "" THEN
 		sInfo = "Please enter valid note caption"
+		redir = "../../BaseModule/orders_upd.asp?" & redirString & "&strInfo=" & Server.URLEncode(sInfo & "")
+		Response.Redirect(redir)
+	END IF
+	IF Len(note) > 20 THEN
+		sInfo = "Please enter at most 20 characters for note caption"
 		redir = "../../BaseModule/orders_upd.asp?" & redirString & "&strInfo=" & Server.URLEncode(sInfo & "")
 		Response.Redirect(redir)
 	END IF

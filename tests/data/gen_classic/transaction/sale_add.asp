@@ -78,7 +78,7 @@ function fn_validate_sale_basic()
 								<TR>
 									<TD align = right bgColor = <%=glb_bgBlank%> class = menutitle width = "25%"> remark </TD>
 									<TD bgColor = <%=glb_bgControl%> class = pagetext1 width = "25%">
-										<INPUT class = pagetext2inside name = "txt_remark" size = "40" value = "<% = Server.HTMLEncode(remark & "")%>" maxlength = "0">
+										<INPUT class = pagetext2inside name = "txt_remark" size = "40" value = "<% = Server.HTMLEncode(remark & "")%>" maxlength = "50">
 									</TD>
 									<TD align = right bgColor = <%=glb_bgBlank%> class = menutitle width = "25%"></TD>
 									<TD bgColor = <%=glb_bgControl%> class = pagetext1 width = "25%"> &nbsp </TD>

@@ -41,6 +41,11 @@ Function ExtractData()
 End Function
 
 Function ValidateData()
+	IF Len(remark) > 50 THEN
+		sInfo = "Please enter at most 50 characters for remark"
+		redir = "../../BaseModule/sale_upd.asp?" & redirString & "&strInfo=" & Server.URLEncode(sInfo & "")
+		Response.Redirect(redir)
+	END IF
 End Function
 
 Function ExecuteQuery()

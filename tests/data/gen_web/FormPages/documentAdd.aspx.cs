@@ -56,7 +56,7 @@ namespace Shop
 			try
 			{
 				UtilHandler util = new UtilHandler();
-				String title = util.ReadPosted(this.Request.Form["title"], "title", "title", 0, null);
+				String title = util.ReadPosted(this.Request.Form["title"], "title", "title", 0, null, 50);
 				String location = Server.MapPath("~/uploadedData/");
 				String scan = "";
 				if(!IsPostBack || this.scan.PostedFile == null)

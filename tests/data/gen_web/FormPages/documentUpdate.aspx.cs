@@ -118,7 +118,7 @@ namespace Shop
 				else
 				{
 					UtilHandler util = new UtilHandler();
-					String title = util.ReadPosted(this.Request.Form["title"], "title", "title", 0, null);
+					String title = util.ReadPosted(this.Request.Form["title"], "title", "title", 0, null, 50);
 					String location = Server.MapPath("~/uploadedData/");
 					DataTable scanRecord = m_document.SelectRecord(id);
 					String scan = scanRecord.Rows.Count > 0 ? scanRecord.Rows[0]["scan"].ToString() : "";

@@ -234,7 +234,7 @@
 		</td>
 		<td class = "TDClassLabel"> Quantity<label class="CompulsaryLabel">*</label> </td>
 		<td class = "TDClassControl">
-			<asp:TextBox CssClass ="TextControl" id="quantity" maxlength = "0" runat="server"></asp:TextBox>
+			<asp:TextBox CssClass ="TextControl" id="quantity" maxlength = "11" runat="server"></asp:TextBox>
 		</td>
 	</tr>
 	<tr>
@@ -265,7 +265,7 @@
 	<tr>
 		<td class="TDClassLabel" > Notes<label class="CompulsaryLabel">*</label> </td>
 		<td class = "TDClassControl" >
-			<textarea id="notes" class="TextAreaControl" cols="35" rows="4" maxlength = "0" runat="server"></textarea>
+			<textarea id="notes" class="TextAreaControl" cols="35" rows="4" runat="server"></textarea>
 		</td>
 		<td class = "TDClassEmptyLabel" >&nbsp;</td>
 		<td class = "TDClassEmptyControl" > &nbsp; </td>
@@ -298,7 +298,7 @@
 	<tr>
 		<td class = "TDClassLabel"> Price<label class="CompulsaryLabel">*</label> </td>
 		<td class = "TDClassControl">
-			<asp:TextBox CssClass ="TextControl" id="price" maxlength = "0" runat="server"></asp:TextBox>
+			<asp:TextBox CssClass ="TextControl" id="price" maxlength = "21" runat="server"></asp:TextBox>
 		</td>
 		<td class = "TDClassLabel"> Remark<label class="CompulsaryLabel">*</label> </td>
 		<td class = "TDClassControl">
@@ -321,11 +321,11 @@
 	<tr>
 		<td class = "TDClassLabel"> Month </td>
 		<td class = "TDClassControl">
-			<asp:TextBox CssClass ="TextControl" id="month" maxlength = "0" runat="server"></asp:TextBox>
+			<asp:TextBox CssClass ="TextControl" id="month" maxlength = "11" runat="server"></asp:TextBox>
 		</td>
 		<td class = "TDClassLabel"> Year </td>
 		<td class = "TDClassControl">
-			<asp:TextBox CssClass ="TextControl" id="year" maxlength = "0" runat="server"></asp:TextBox>
+			<asp:TextBox CssClass ="TextControl" id="year" maxlength = "11" runat="server"></asp:TextBox>
 		</td>
 	</tr>
 	<tr>

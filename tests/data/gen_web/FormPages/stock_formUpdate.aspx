@@ -202,7 +202,7 @@
 	<tr>
 		<td class = "TDClassLabel"> Quantity<label class="CompulsaryLabel">*</label> </td>
 		<td class = "TDClassControl">
-			<asp:TextBox CssClass ="TextControl" id="quantity" maxlength = "0" runat="server"></asp:TextBox>
+			<asp:TextBox CssClass ="TextControl" id="quantity" maxlength = "11" runat="server"></asp:TextBox>
 		</td>
 	</tr>
 	<tr>
@@ -272,7 +272,7 @@
 	<tr>
 		<td class = "TDClassLabel"> Price<label class="CompulsaryLabel">*</label> </td>
 		<td class = "TDClassControl">
-			<asp:TextBox CssClass ="TextControl" id="price" maxlength = "0" runat="server"></asp:TextBox>
+			<asp:TextBox CssClass ="TextControl" id="price" maxlength = "21" runat="server"></asp:TextBox>
 		</td>
 	</tr>
 	<tr>
@@ -301,13 +301,13 @@
 	<tr>
 		<td class = "TDClassLabel"> Month </td>
 		<td class = "TDClassControl">
-			<asp:TextBox CssClass ="TextControl" id="month" maxlength = "0" runat="server"></asp:TextBox>
+			<asp:TextBox CssClass ="TextControl" id="month" maxlength = "11" runat="server"></asp:TextBox>
 		</td>
 	</tr>
 	<tr>
 		<td class = "TDClassLabel"> Year </td>
 		<td class = "TDClassControl">
-			<asp:TextBox CssClass ="TextControl" id="year" maxlength = "0" runat="server"></asp:TextBox>
+			<asp:TextBox CssClass ="TextControl" id="year" maxlength = "11" runat="server"></asp:TextBox>
 		</td>
 	</tr>
 	<tr>

@@ -146,13 +146,13 @@
 		</td>
 		<td class="TDClassLabel" >  </td>
 		<td class = "TDClassControl" >
-			<textarea id="notes" class="TextAreaControl" cols="35" rows="4" maxlength = "0" runat="server"></textarea>
+			<textarea id="notes" class="TextAreaControl" cols="35" rows="4" maxlength = "50" runat="server"></textarea>
 		</td>
 	</tr>
 	<tr>
 		<td class = "TDClassLabel">  </td>
 		<td class = "TDClassControl">
-			<asp:TextBox CssClass ="TextControl" id="credit" maxlength = "0" runat="server"></asp:TextBox>
+			<asp:TextBox CssClass ="TextControl" id="credit" maxlength = "21" runat="server"></asp:TextBox>
 		</td>
 		<td class = "TDClassEmptyLabel" >&nbsp;</td>
 		<td class = "TDClassEmptyControl" > &nbsp; </td>

@@ -97,7 +97,7 @@ function ValidateData()
 		</td>
 		<td class = "TDClassLabel">  </td>
 		<td class = "TDClassControl">
-			<asp:TextBox CssClass ="TextControl" id="notes" maxlength = "0" runat="server"></asp:TextBox>
+			<asp:TextBox CssClass ="TextControl" id="notes" maxlength = "50" runat="server"></asp:TextBox>
 		</td>
 	</tr>
 	<tr>

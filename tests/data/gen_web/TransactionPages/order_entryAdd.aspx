@@ -175,7 +175,7 @@
 	<tr>
 		<td class = "TDClassLabel"> note </td>
 		<td class = "TDClassControl">
-			<asp:TextBox CssClass ="TextControl" id="note" maxlength = "0" runat="server"></asp:TextBox>
+			<asp:TextBox CssClass ="TextControl" id="note" maxlength = "50" runat="server"></asp:TextBox>
 		</td>
 		<td class = "TDClassLabel"> scan </td>
 		<td class = "TDClassControl">

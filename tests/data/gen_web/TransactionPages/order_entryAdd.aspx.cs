@@ -97,7 +97,7 @@ namespace Shop
 			{
 				new DBHandler().BeginSave(null);
 				UtilHandler util = new UtilHandler();
-				String note = util.ReadPosted(this.Request.Form["note"], "note", "note", 0, null);
+				String note = util.ReadPosted(this.Request.Form["note"], "note", "note", 0, null, 50);
 				String location = Server.MapPath("~/uploadedData/");
 				String scan = "";
 				if(!IsPostBack || this.scan.PostedFile == null)
@@ -113,8 +113,8 @@ namespace Shop
 						throw new SaveRefusedException(util.UploadRefusal(scan, 50));
 					scan = util.SaveUpload(this.scan.PostedFile, location, scan);
 				}
-				String customer_id = util.ReadPosted(this.Request.Form["customer_id"], "customer_id", "customer_id", UtilHandler.READ_NUMBER | UtilHandler.READ_INT | UtilHandler.READ_CHOICE, null);
-				String agent = util.ReadPosted(this.Request.Form["agent"], "agent", "agent", UtilHandler.READ_CHOICE, null);
+				String customer_id = util.ReadPosted(this.Request.Form["customer_id"], "customer_id", "customer_id", UtilHandler.READ_NUMBER | UtilHandler.READ_INT | UtilHandler.READ_CHOICE, null, 0);
+				String agent = util.ReadPosted(this.Request.Form["agent"], "agent", "agent", UtilHandler.READ_CHOICE, null, 0);
  
 				String[,] values = { 
 				{"note", note },
@@ -207,13 +207,13 @@ namespace Shop
 					UtilHandler util = new UtilHandler();
 					searchString = "order_line_packed";
 					searchString += rowNo;
-					String packed = util.ReadPosted(this.Request.Form[searchString], "packed", "packed", UtilHandler.READ_MAY_BE_ABSENT, rowNo);
+					String packed = util.ReadPosted(this.Request.Form[searchString], "packed", "packed", UtilHandler.READ_MAY_BE_ABSENT, rowNo, 0);
 					searchString = "order_line_item";
 					searchString += rowNo;
-					String item = util.ReadPosted(this.Request.Form[searchString], "item", "Item \"name\"", UtilHandler.READ_REQUIRED, rowNo);
+					String item = util.ReadPosted(this.Request.Form[searchString], "item", "Item \"name\"", UtilHandler.READ_REQUIRED, rowNo, 50);
 					searchString = "order_line_buyer_id";
 					searchString += rowNo;
-					String buyer_id = util.ReadPosted(this.Request.Form[searchString], "buyer_id", "buyer_id", UtilHandler.READ_NUMBER | UtilHandler.READ_INT | UtilHandler.READ_CHOICE, rowNo);
+					String buyer_id = util.ReadPosted(this.Request.Form[searchString], "buyer_id", "buyer_id", UtilHandler.READ_NUMBER | UtilHandler.READ_INT | UtilHandler.READ_CHOICE, rowNo, 0);
  
 					String[,] values = { 
 					{"packed", packed },
@@ -323,10 +323,10 @@ namespace Shop
 					UtilHandler util = new UtilHandler();
 					searchString = "order_payment_paid";
 					searchString += rowNo;
-					String paid = util.ReadPosted(this.Request.Form[searchString], "paid", "paid", UtilHandler.READ_MAY_BE_ABSENT, rowNo);
+					String paid = util.ReadPosted(this.Request.Form[searchString], "paid", "paid", UtilHandler.READ_MAY_BE_ABSENT, rowNo, 0);
 					searchString = "order_payment_pdate";
 					searchString += rowNo;
-					String pdate = util.ReadPosted(this.Request.Form[searchString], "pdate", "pdate", UtilHandler.READ_DATE, rowNo);
+					String pdate = util.ReadPosted(this.Request.Form[searchString], "pdate", "pdate", UtilHandler.READ_DATE, rowNo, 0);
  
 					String[,] values = { 
 					{"paid", paid },

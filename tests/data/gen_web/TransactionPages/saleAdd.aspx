@@ -189,7 +189,7 @@
 	<tr>
 		<td class = "TDClassLabel"> remark </td>
 		<td class = "TDClassControl">
-			<asp:TextBox CssClass ="TextControl" id="remark" maxlength = "0" runat="server"></asp:TextBox>
+			<asp:TextBox CssClass ="TextControl" id="remark" maxlength = "50" runat="server"></asp:TextBox>
 		</td>
 		<td class = "TDClassEmptyLabel" >&nbsp;</td>
 		<td class = "TDClassEmptyControl" > &nbsp; </td>

@@ -89,9 +89,9 @@ namespace Shop
 			{
 				new DBHandler().BeginSave(null);
 				UtilHandler util = new UtilHandler();
-				String customer_id = util.ReadPosted(this.Request.Form["customer_id"], "customer_id", "customer_id", UtilHandler.READ_NUMBER | UtilHandler.READ_INT | UtilHandler.READ_CHOICE, null);
-				String sdate = util.ReadPosted(this.Request.Form["sdate"], "sdate", "sdate", UtilHandler.READ_DATE, null);
-				String remark = util.ReadPosted(this.Request.Form["remark"], "remark", "remark", 0, null);
+				String customer_id = util.ReadPosted(this.Request.Form["customer_id"], "customer_id", "customer_id", UtilHandler.READ_NUMBER | UtilHandler.READ_INT | UtilHandler.READ_CHOICE, null, 0);
+				String sdate = util.ReadPosted(this.Request.Form["sdate"], "sdate", "sdate", UtilHandler.READ_DATE, null, 0);
+				String remark = util.ReadPosted(this.Request.Form["remark"], "remark", "remark", 0, null, 50);
  
 				String[,] values = { 
 				{"customer_id", customer_id },
@@ -177,19 +177,19 @@ namespace Shop
 					UtilHandler util = new UtilHandler();
 					searchString = "customer_id";
 					searchString += rowNo;
-					String customer_id = util.ReadPosted(this.Request.Form[searchString], "customer_id", "customer_id", UtilHandler.READ_NUMBER | UtilHandler.READ_INT | UtilHandler.READ_CHOICE, rowNo);
+					String customer_id = util.ReadPosted(this.Request.Form[searchString], "customer_id", "customer_id", UtilHandler.READ_NUMBER | UtilHandler.READ_INT | UtilHandler.READ_CHOICE, rowNo, 0);
 					searchString = "shipped";
 					searchString += rowNo;
-					String shipped = util.ReadPosted(this.Request.Form[searchString], "shipped", "shipped", UtilHandler.READ_MAY_BE_ABSENT, rowNo);
+					String shipped = util.ReadPosted(this.Request.Form[searchString], "shipped", "shipped", UtilHandler.READ_MAY_BE_ABSENT, rowNo, 0);
 					searchString = "ddate";
 					searchString += rowNo;
-					String ddate = util.ReadPosted(this.Request.Form[searchString], "ddate", "ddate", UtilHandler.READ_DATE, rowNo);
+					String ddate = util.ReadPosted(this.Request.Form[searchString], "ddate", "ddate", UtilHandler.READ_DATE, rowNo, 0);
 					searchString = "qty";
 					searchString += rowNo;
-					String qty = util.ReadPosted(this.Request.Form[searchString], "qty", "qty", UtilHandler.READ_NUMBER | UtilHandler.READ_INT, rowNo);
+					String qty = util.ReadPosted(this.Request.Form[searchString], "qty", "qty", UtilHandler.READ_NUMBER | UtilHandler.READ_INT, rowNo, 11);
 					searchString = "remark";
 					searchString += rowNo;
-					String remark = util.ReadPosted(this.Request.Form[searchString], "remark", "remark", 0, rowNo);
+					String remark = util.ReadPosted(this.Request.Form[searchString], "remark", "remark", 0, rowNo, 50);
  
 					String[,] values = { 
 					{"customer_id", customer_id },

@@ -82,9 +82,9 @@ namespace Shop
 				// extracting record from database for invisible controls
 				DataTable dtRecord = m_sale.SelectRecord(id);
 				UtilHandler util = new UtilHandler();
-				String customer_id = util.ReadPosted(this.Request.Form["customer_id"], "customer_id", "customer_id", UtilHandler.READ_NUMBER | UtilHandler.READ_INT | UtilHandler.READ_CHOICE, null);
-				String sdate = util.ReadPosted(this.Request.Form["sdate"], "sdate", "sdate", UtilHandler.READ_DATE, null);
-				String remark = util.ReadPosted(this.Request.Form["remark"], "remark", "remark", 0, null);
+				String customer_id = util.ReadPosted(this.Request.Form["customer_id"], "customer_id", "customer_id", UtilHandler.READ_NUMBER | UtilHandler.READ_INT | UtilHandler.READ_CHOICE, null, 0);
+				String sdate = util.ReadPosted(this.Request.Form["sdate"], "sdate", "sdate", UtilHandler.READ_DATE, null, 0);
+				String remark = util.ReadPosted(this.Request.Form["remark"], "remark", "remark", 0, null, 50);
  
 				String[,] values = { 
 				{"customer_id", customer_id },
@@ -178,19 +178,19 @@ namespace Shop
 					UtilHandler util = new UtilHandler();
 					searchString = "customer_id";
 					searchString += rowNo;
-					String customer_id = util.ReadPosted(this.Request.Form[searchString], "customer_id", "customer_id", UtilHandler.READ_NUMBER | UtilHandler.READ_INT | UtilHandler.READ_CHOICE, rowNo);
+					String customer_id = util.ReadPosted(this.Request.Form[searchString], "customer_id", "customer_id", UtilHandler.READ_NUMBER | UtilHandler.READ_INT | UtilHandler.READ_CHOICE, rowNo, 0);
 					searchString = "shipped";
 					searchString += rowNo;
-					String shipped = util.ReadPosted(this.Request.Form[searchString], "shipped", "shipped", UtilHandler.READ_MAY_BE_ABSENT, rowNo);
+					String shipped = util.ReadPosted(this.Request.Form[searchString], "shipped", "shipped", UtilHandler.READ_MAY_BE_ABSENT, rowNo, 0);
 					searchString = "ddate";
 					searchString += rowNo;
-					String ddate = util.ReadPosted(this.Request.Form[searchString], "ddate", "ddate", UtilHandler.READ_DATE, rowNo);
+					String ddate = util.ReadPosted(this.Request.Form[searchString], "ddate", "ddate", UtilHandler.READ_DATE, rowNo, 0);
 					searchString = "qty";
 					searchString += rowNo;
 					String qty = dtRecord.Rows.Count > 0 ? dtRecord.Rows[0]["qty"].ToString() : null;
 					searchString = "remark";
 					searchString += rowNo;
-					String remark = util.ReadPosted(this.Request.Form[searchString], "remark", "remark", 0, rowNo);
+					String remark = util.ReadPosted(this.Request.Form[searchString], "remark", "remark", 0, rowNo, 50);
  
 					String[,] values = { 
 					{"customer_id", customer_id },

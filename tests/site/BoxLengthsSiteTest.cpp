@@ -1,0 +1,75 @@
+#include "entities/Designation.h"
+#include "entities/Form.h"
+#include "model/Field.h"
+#include "model/FieldRep.h"
+#include "model/FieldRepData.h"
+#include "model/ForgeonProject.h"
+#include "model/Module.h"
+#include "model/Table.h"
+#include "model/TableFormCreator.h"
+#include "tests/gen_web/GuardProject.h"
+#include "tests/gen_web/ToolRun.h"
+#include "tests/model/ModelBuilders.h"
+#include "tests/site/SiteDatabase.h"
+
+#include <gtest/gtest.h>
+
+namespace
+{
+// The master table "widest" with a column of each type a value is typed in, of the table
+// designer's sizes (storage sizes but for the character types; a Decimal of precision 18), on
+// its form with the controls made for them, the date as a text box; its menu for the
+// administrator. The image column, which no box types, is left out.
+void AddWidest(ForgeonProject& project)
+{
+    Module& base = *project.GetBaseModule();
+    Table* table = NewTable("widest");
+    struct Column
+    {
+        const char* name;
+        int type;
+        int size;
+    };
+    for (const Column& column : {Column{"t_char", FieldTypeChar, 12},
+                                 {"t_varchar", FieldTypeVarchar, 40},
+                                 {"t_nchar", FieldTypeNChar, 7},
+                                 {"t_nvarchar", FieldTypeNVarchar, 25},
+                                 {"t_memo", FieldTypeVarchar, 300},
+                                 {"t_text", FieldTypeText, 16},
+                                 {"t_ntext", FieldTypeNText, 16},
+                                 {"t_int", FieldTypeInt, 4},
+                                 {"t_bigint", FieldTypeBigInt, 8},
+                                 {"t_float", FieldTypeFloat, 8},
+                                 {"t_decimal", FieldTypeDecimal, 9},
+                                 {"t_money", FieldTypeMoney, 8},
+                                 {"t_date", FieldTypeDateTime, 8}})
+    {
+        auto* field = new Field;
+        field->Set(column.name, column.name, column.type, column.size,
+                   column.type == FieldTypeDecimal ? 18 : 0, nullptr, "", false, false,
+                   /*allowNullFlag=*/true, false, false);
+        field->SetTable(table);
+        table->AddField(field);
+    }
+    base.AddTable(table);
+    Form* form = TableFormCreator(table, &project).CreateForm();
+    for (FieldRep* control : form->GetFieldReps())
+        if (control->GetField()->GetFieldName() == "t_date")
+            control->GetFieldRepData()->SetControlKind(FieldRepData::TextBox);
+    base.GetDesignations().front()->AddMenu(base.FindMenuByName("Widest"));
+}
+
+// The site served on a database built by the project's PostgreSQL script: every box of the
+// "widest" Add and Update pages takes the longest value of its column's type, typed key by key
+// or pasted, and the record is stored as typed; a longer value is refused naming the field and
+// stores nothing, on the form, a master-detail page's master and its rows.
+TEST(BoxLengthsSite, EveryBoxTakesTheLongestValueOfItsColumn)
+{
+    GuardProject fixture;
+    AddWidest(fixture.Project());
+    fixture.Project().SetDateFormat("dd/mm/yyyy");
+    const ToolResult served = served_site::ServeOnDatabase(fixture.Project(), fixture.Root(),
+                                                           "box-lengths-site.mjs", "BoxLengths");
+    EXPECT_EQ(0, served.exitCode) << served.output;
+}
+} // namespace
