@@ -341,6 +341,10 @@ try {
         ["price", "12,50", "Please enter valid numeric value for price"],
         ["serial", "12.5", "Please enter valid numeric value for serial"],
         ["sold_on", "5.4.2020", "Please select valid sold_on"],
+        // Beyond what the column holds: refused by the server, naming the field, as the page's
+        // script refuses them in a required box.
+        ["price", "9223372036854775807", "Please enter valid numeric value for price"],
+        ["sold_on", "0000000005/04/2024", "Please select valid sold_on"],
     ]) {
         const old = await valueOf(field);
         const { shown, ran } = await typed(field, text);

@@ -70,7 +70,7 @@ namespace Shop
 				String status = util.ReadPosted(this.Request.Form["status"], "status", "status", UtilHandler.READ_MAY_BE_ABSENT, null);
 				String urgent = util.ReadPosted(this.Request.Form["urgent"], "urgent", "urgent", UtilHandler.READ_MAY_BE_ABSENT, null);
 				String notes = util.ReadPosted(this.Request.Form["notes"], "notes", "notes", 0, null);
-				String credit = util.ReadPosted(this.Request.Form["credit"], "credit", "credit", UtilHandler.READ_NUMBER, null);
+				String credit = util.ReadPosted(this.Request.Form["credit"], "credit", "credit", UtilHandler.READ_NUMBER | UtilHandler.READ_MONEY, null);
 				String[,] values = { 
 				{"customer_id", customer_id },
 				{"odate", odate },
