@@ -73,14 +73,17 @@ NumberRule NumberRuleOf(const Field& field)
     case FieldTypeDecimal:
     {
         // The scripts write the column with no places after the point; a statement's literal
-        // holds 38 digits at most.
-        const int digits = std::clamp(field.GetPrecision(), 0, 38);
+        // holds 38 digits at most. A column read from a database has no precision here: any
+        // number then.
+        if (field.GetPrecision() < 1)
+            return {"isNumber1", -1, ""};
+        const int digits = std::min(field.GetPrecision(), 38);
         CString flags;
         flags.Format(" | UtilHandler.READ_DECIMAL | %d * UtilHandler.READ_DIGITS", digits);
         return {"isDecimalNumber", digits, flags};
     }
     case FieldTypeImage:
-        // No typed text is stored in an image column: no number has no digits.
+        // An image column takes no typed value: a number of no digits, which none is.
         return {"isDecimalNumber", 0, " | UtilHandler.READ_DECIMAL"};
     default:
         return {"isNumber1", -1, ""};
