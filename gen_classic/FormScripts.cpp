@@ -13,6 +13,7 @@
 #include "entities/Variable.h"
 #include "gen_classic/ClassicText.h"
 #include "gen_classic/FormControlWriter.h"
+#include "gen_web/PostedValueRead.h"
 #include "model/EventRecmpFields.h"
 #include "model/Field.h"
 #include "model/FieldRep.h"
@@ -218,18 +219,18 @@ void FormControlWriter::WriteFieldChecks(const std::vector<FieldRep*>& controls,
                       caption);
             out.Write(I + 1, "{\n");
             WriteFocusReturn(out, id);
-            const int type = control->GetField()->GetTypeCode();
-            if (type == FieldTypeInt || type == FieldTypeFloat)
+            // The column's number rule, the ASP.NET pages' own.
+            const CString numberTest =
+                ScriptNumberTest(*control->GetField(), "formName." + id + ".value");
+            if (!numberTest.IsEmpty())
             {
-                out.Write(I + 1, "if(!(isNumber1(formName.%s.value)))\n", id);
+                out.Write(I + 1, "if(!(%s))\n", numberTest);
                 out.Write(I + 1, "{\n");
                 out.Write(I + 2, "alert(\"Please enter valid numeric value\");\n");
                 WriteFocusReturn(out, id);
             }
-            else if (type == FieldTypeDateTime)
-            {
+            if (ReadsAsDate(*control))
                 WriteDateChecks(*control, id, out);
-            }
         }
         else if (IsListControlKind(kind) && control->GetFieldRepData()->GetNoneCaption())
         {

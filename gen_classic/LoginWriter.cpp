@@ -24,19 +24,45 @@ CString MapVariableName(const FormInterface* page, int index)
     return map != nullptr && map->variable != nullptr ? VbsVariableName(*map->variable) : CString();
 }
 
-// The procedure's select has a condition "field = @variable": only selects with a main table
-// write their conditions.
-bool ComparesWith(const Procedure& procedure, const Variable* variable)
+// The column of the procedure's select condition "field = @variable", null without one: only
+// selects with a main table write their conditions.
+const Field* ComparedColumn(const Procedure& procedure, const Variable* variable)
 {
     if (variable == nullptr || procedure.GetMainTable() == nullptr ||
         procedure.IsInsertProcedure() || procedure.IsUpdateProcedure() ||
         procedure.IsDeleteProcedure())
-        return false;
+        return nullptr;
     for (const FieldFilter* filter : procedure.GetFilters())
         if (filter->GetVariable() == variable && filter->GetField() != nullptr &&
             filter->GetComparisonKind() == 0)
-            return true;
-    return false;
+            return filter->GetField();
+    return nullptr;
+}
+
+// The procedure variable that the login call passes the value of the page's map at the index
+// (0 the user name, 1 the password); null without one.
+const Variable* PassedVariable(const LoginPage& page, const ProcedureInvokation& call, int index)
+{
+    const FieldVariableMap* map = page.GetFieldVariableMapAt(index);
+    return map != nullptr && map->variable != nullptr ? call.FindProcedureVariableOf(map->variable)
+                                                      : nullptr;
+}
+
+// The maxlength attribute of the box of the page's map at the index: the length of the account
+// column the login procedure compares its value with, as the ASP.NET login page sizes its user
+// name box; none when no column is compared or its type sets no limit.
+CString LoginBoxMaxLength(const LoginPage* page, int index)
+{
+    const ProcedureInvokation* call = page != nullptr ? page->GetLoginCall() : nullptr;
+    const Procedure* procedure = call != nullptr ? call->GetProcedure() : nullptr;
+    const Field* column =
+        procedure != nullptr ? ComparedColumn(*procedure, PassedVariable(*page, *call, index))
+                             : nullptr;
+    const int length = column != nullptr ? column->GetLongestText() : 0;
+    CString attribute;
+    if (length > 0)
+        attribute.Format(" maxlength = %d", length);
+    return attribute;
 }
 
 // Why the login call cannot tell one user from another, or empty when it can: its procedure
@@ -50,11 +76,7 @@ CString LoginCheckFault(const LoginPage& page, const ProcedureInvokation& call)
     const char* values[] = {"user name", "password"};
     for (int index = 0; index < 2; ++index)
     {
-        const FieldVariableMap* map = page.GetFieldVariableMapAt(index);
-        const Variable* passed = map != nullptr && map->variable != nullptr
-                                     ? call.FindProcedureVariableOf(map->variable)
-                                     : nullptr;
-        if (!ComparesWith(*procedure, passed))
+        if (ComparedColumn(*procedure, PassedVariable(page, call, index)) == nullptr)
             return "the login procedure " + procedure->GetName() + " does not compare the " +
                    values[index];
     }
@@ -120,7 +142,11 @@ void LoginWriter::Write()
     BuildPageData();
     if (!LoadTemplate())
         return;
-    m_body.Write(0, "%s", m_templateText);
+    // The boxes take every account the compared columns hold.
+    CString page = m_templateText;
+    page.Replace("**UserNameMaxLength", LoginBoxMaxLength(m_loginPage, 0));
+    page.Replace("**PasswordMaxLength", LoginBoxMaxLength(m_loginPage, 1));
+    m_body.Write(0, "%s", page);
     SavePage();
     if (m_file != nullptr)
     {

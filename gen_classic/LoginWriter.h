@@ -6,8 +6,8 @@
 class LoginPage;
 class Module;
 
-// The classic login form (the login template as it is), its action page and "Logout.asp", all
-// in the writer's folder.
+// The classic login form (the login template, its boxes as long as the account columns that the
+// login procedure compares), its action page and "Logout.asp", all in the writer's folder.
 class LoginWriter : public BaseWriter
 {
 public:

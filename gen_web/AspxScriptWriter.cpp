@@ -75,10 +75,8 @@ void AspxScriptWriter::WriteValidateDataChecks(const std::vector<FieldRep*>& con
         case ScriptRequirement::text:
         {
             WriteStringCheck(*control, indent + 1);
-            const int type = control->GetField()->GetTypeCode();
-            if (IsNumberColumnType(type))
-                WriteNumericCheck(*control, type, indent + 1);
-            else if (type == FieldTypeDateTime)
+            WriteNumericCheck(*control, indent + 1);
+            if (ReadsAsDate(*control))
                 WriteDateCheck(*control, indent + 1);
             break;
         }
@@ -161,22 +159,20 @@ void AspxScriptWriter::WriteInputStringCheck(const CString& element, const CStri
     m_out.Write(indent, "}\n");
 }
 
-void AspxScriptWriter::WriteNumericCheck(const FieldRep& control, int typeCode, int indent)
+void AspxScriptWriter::WriteNumericCheck(const FieldRep& control, int indent)
 {
     WriteInputNumericCheck("formName.ctl00_KestraneWeavoContent_" + NameOf(control),
-                           NameOf(control), typeCode, "", indent);
+                           NameOf(control), *control.GetField(), "", indent);
 }
 
 void AspxScriptWriter::WriteInputNumericCheck(const CString& element, const CString& name,
-                                              int typeCode, const CString& rowText, int indent)
+                                              const Field& field, const CString& rowText,
+                                              int indent)
 {
-    // An int or bigint column holds whole numbers of its range only (isWholeNumber takes no
-    // text that isNumber1 refuses).
-    CString test;
-    if (const int bits = WholeNumberBits(typeCode); bits != 0)
-        test.Format("isWholeNumber(%s.value, %d)", element, bits);
-    else
-        test = "isNumber1(" + element + ".value)";
+    // The column's own number rule, the one the server reads the value by.
+    const CString test = ScriptNumberTest(field, element + ".value");
+    if (test.IsEmpty())
+        return;
     m_out.Write(indent, "if(!(%s))\n", test);
     m_out.Write(indent, "{\n");
     m_out.Write(indent + 1, "alert(\"Please enter valid numeric value for %s\"%s);\n",

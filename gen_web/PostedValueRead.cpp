@@ -12,6 +12,7 @@
 #include "model/FieldRepData.h"
 #include "platform/core/LiteralEscaping.h"
 
+#include <algorithm>
 #include <string>
 #include <utility>
 
@@ -50,6 +51,45 @@ ScriptRequirement AccountRequirement(const AspFile& pageFile, const FieldRep& co
     if ((update || name != "new_password") && !oldPassword)
         return ScriptRequirement::text;
     return ScriptRequirement::none;
+}
+
+// A column's number rule: the function of validate.js with its argument (none when negative) and
+// the reader's flags beside READ_NUMBER.
+struct NumberRule
+{
+    const char* function;
+    int argument;
+    CString flags;
+};
+
+NumberRule NumberRuleOf(const Field& field)
+{
+    switch (field.GetTypeCode())
+    {
+    case FieldTypeInt:
+        return {"isWholeNumber", 32, " | UtilHandler.READ_INT"};
+    case FieldTypeBigInt:
+        return {"isWholeNumber", 64, " | UtilHandler.READ_BIGINT"};
+    case FieldTypeMoney:
+        return {"isMoney", -1, " | UtilHandler.READ_MONEY"};
+    case FieldTypeDecimal:
+    {
+        // The scripts write the column with no places after the point; a statement's literal
+        // holds 38 digits at most. A column read from a database has no precision here: any
+        // number then.
+        if (field.GetPrecision() < 1)
+            return {"isNumber1", -1, ""};
+        const int digits = std::min(field.GetPrecision(), 38);
+        CString flags;
+        flags.Format(" | UtilHandler.READ_DECIMAL | %d * UtilHandler.READ_DIGITS", digits);
+        return {"isDecimalNumber", digits, flags};
+    }
+    case FieldTypeImage:
+        // An image column takes no typed value: a number of no digits, which none is.
+        return {"isDecimalNumber", 0, " | UtilHandler.READ_DECIMAL"};
+    default:
+        return {"isNumber1", -1, ""};
+    }
 }
 } // namespace
 
@@ -90,17 +130,31 @@ bool IsNumberColumnType(int typeCode)
     return !IsQuotedSqlType(typeCode);
 }
 
-int WholeNumberBits(int typeCode)
+CString ScriptNumberTest(const Field& field, const CString& value)
 {
-    switch (typeCode)
-    {
-    case FieldTypeInt:
-        return 32;
-    case FieldTypeBigInt:
-        return 64;
-    default:
-        return 0;
-    }
+    if (!IsNumberColumnType(field.GetTypeCode()))
+        return CString();
+    const NumberRule rule = NumberRuleOf(field);
+    CString test;
+    if (rule.argument < 0)
+        test.Format("%s(%s)", rule.function, value);
+    else
+        test.Format("%s(%s, %d)", rule.function, value, rule.argument);
+    return test;
+}
+
+CString NumberReadRule(const Field& field)
+{
+    if (!IsNumberColumnType(field.GetTypeCode()))
+        return CString();
+    return "UtilHandler.READ_NUMBER" + NumberRuleOf(field).flags;
+}
+
+bool ReadsAsDate(const FieldRep& control)
+{
+    const int kind = GetWrittenControlKind(control);
+    return (control.GetField()->GetTypeCode() == FieldTypeDateTime && IsTextInputKind(kind)) ||
+           kind == FieldRepData::DateControl;
 }
 
 bool IsPostedByPage(const FieldRep& control, bool detailRow)
@@ -127,7 +181,6 @@ CString PostedValueRead(const AspFile& pageFile, const FieldRep& control, const 
                         const CString& row)
 {
     const int kind = GetWrittenControlKind(control);
-    const int type = control.GetField()->GetTypeCode();
     // An Update page's stored password has rules of its own, with their own messages: the old one
     // is checked, one left empty stays. The passwords of an Add page and an Update page's new
     // password and its confirmation, fields of the page alone, are required where the page's
@@ -141,15 +194,9 @@ CString PostedValueRead(const AspFile& pageFile, const FieldRep& control, const 
     CString rule;
     const auto add = [&rule](const char* flag)
     { rule += CString(rule.IsEmpty() ? "" : " | ") + "UtilHandler." + flag; };
-    if (IsNumberColumnType(type) && kind != FieldRepData::CheckBox)
-    {
-        add("READ_NUMBER");
-        if (const int bits = WholeNumberBits(type); bits != 0)
-            add(bits == 32 ? "READ_INT" : "READ_BIGINT");
-    }
-    const bool date =
-        (type == FieldTypeDateTime && IsTextInputKind(kind) && kind != FieldRepData::Password) ||
-        kind == FieldRepData::DateControl;
+    if (kind != FieldRepData::CheckBox)
+        rule = NumberReadRule(*control.GetField());
+    const bool date = ReadsAsDate(control);
     if (date)
         add("READ_DATE");
     if (requirement != ScriptRequirement::none)

@@ -3,6 +3,7 @@
 #include "platform/core/CString.h"
 
 class AspFile;
+class Field;
 class FieldRep;
 
 // What a page asks of a control's value before a save: its script checks it in the browser, and
@@ -25,9 +26,14 @@ ScriptRequirement MasterRequirement(const AspFile& pageFile, const FieldRep& con
 ScriptRequirement DetailRequirement(const AspFile& pageFile, const FieldRep& control);
 // The column type holds a number: the data class passes its value through ToSqlNumber.
 bool IsNumberColumnType(int typeCode);
-// The bits of the signed whole numbers that an int (32) or bigint (64) column holds; 0 for a
-// column of any other type.
-int WholeNumberBits(int typeCode);
+// The page's script's test of a number for the field's column, a call of validate.js on the
+// value (a script expression); empty for a column that holds no number.
+CString ScriptNumberTest(const Field& field, const CString& value);
+// The flags of UtilHandler.ReadPosted's rule (C#) that read a number as that test does; empty
+// for a column that holds no number.
+CString NumberReadRule(const Field& field);
+// The control's value is read as a date: a typed box of a date column, or a date control.
+bool ReadsAsDate(const FieldRep& control);
 // The page's post carries the control's value: the field rows of a form or of a master-detail
 // page's master part (detailRow false), or the rows of a detail grid, draw an input for it. A
 // control that they do not is read as an invisible one: not on the Add page, as stored on the

@@ -268,10 +268,8 @@ void TransactionScriptWriter::WriteDetailFieldChecks(const FieldRep& control, in
         return;
     }
     WriteInputStringCheck("control", control.GetFieldRepData()->GetCaption(), rowText, indent);
-    const int type = control.GetField()->GetTypeCode();
-    if (IsNumberColumnType(type))
-        WriteInputNumericCheck("control", name, type, rowText, indent);
-    else if (type == FieldTypeDateTime)
+    WriteInputNumericCheck("control", name, *control.GetField(), rowText, indent);
+    if (ReadsAsDate(control))
     {
         m_out.Write(indent, "if(!(isDate(control.value, '%s')))\n", DateFormat());
         m_out.Write(indent, "{\n");

@@ -131,27 +131,71 @@ void UtilHandlerWriter::WriteSqlHelpers()
                        {4, "return convertString;"},
                        {3, "return convertString.Replace(\"'\", \"''\");"},
                        {2, "}"},
-                       {2, "//Returns the trimmed value when it is a decimal number, else refused"},
+                       {2, "//The number as a statement takes it (no sign but \"-\", no leading "
+                           "zeros, no trailing"},
+                       {2, "//zeros after the point, 38 digits at most) when the value is a "
+                           "decimal number, else refused"},
                        {2, "public String ToSqlNumber(String value, String refused)"},
                        {2, "{"},
+                       {3, "bool negative, point;"},
+                       {3, "String whole, fraction;"},
+                       {3, "if (!NumberParts(value, out negative, out whole, out fraction, out "
+                           "point) || whole.Length + fraction.Length > 38)"},
+                       {4, "return refused;"},
+                       {3, "String number = (whole.Length == 0 ? \"0\" : whole) + "
+                           "(fraction.Length == 0 ? \"\" : \".\" + fraction);"},
+                       {3, "return negative && number != \"0\" ? \"-\" + number : number;"},
+                       {2, "}"},
+                       {2, "//The parts of a number text (blanks, an optional sign, digits with an "
+                           "optional point): the sign,"},
+                       {2, "//the digits before the point without leading zeros, those after it "
+                           "without trailing zeros and"},
+                       {2, "//whether it has a point; false for any other text, as the pages' "
+                           "scripts read numbers"},
+                       {2, "static bool NumberParts(String value, out bool negative, out String "
+                           "whole, out String fraction, out bool point)"},
+                       {2, "{"},
+                       {3, "negative = point = false;"},
+                       {3, "whole = fraction = \"\";"},
                        {3, "if (value == null)"},
-                       {4, "return refused;"},
-                       {3, "String number = value.Trim();"},
-                       {3, "int digits = 0;"},
-                       {3, "int points = 0;"},
-                       {3, "for (int i = 0; i < number.Length; i++)"},
+                       {4, "return false;"},
+                       {3, "String number = BlankTrimmed(value);"},
+                       {3, "int i = 0;"},
+                       {3, "if (i < number.Length && (number[i] == '-' || number[i] == '+'))"},
+                       {4, "negative = number[i++] == '-';"},
+                       {3, "int start = i;"},
+                       {3, "while (i < number.Length && number[i] >= '0' && number[i] <= '9')"},
+                       {4, "i++;"},
+                       {3, "whole = number.Substring(start, i - start).TrimStart('0');"},
+                       {3, "int digits = i - start;"},
+                       {3, "if (i < number.Length && number[i] == '.')"},
                        {3, "{"},
-                       {4, "char c = number[i];"},
-                       {4, "if (c >= '0' && c <= '9')"},
-                       {5, "digits++;"},
-                       {4, "else if (c == '.')"},
-                       {5, "points++;"},
-                       {4, "else if (i != 0 || (c != '-' && c != '+'))"},
-                       {5, "return refused;"},
+                       {4, "point = true;"},
+                       {4, "start = ++i;"},
+                       {4, "while (i < number.Length && number[i] >= '0' && number[i] <= '9')"},
+                       {5, "i++;"},
+                       {4, "fraction = number.Substring(start, i - start).TrimEnd('0');"},
+                       {4, "digits += i - start;"},
                        {3, "}"},
-                       {3, "if (digits == 0 || points > 1)"},
-                       {4, "return refused;"},
-                       {3, "return number;"},
+                       {3, "return digits > 0 && i == number.Length;"},
+                       {2, "}"},
+                       {2, "//A blank of the pages' scripts (JavaScript's \\s): the server trims "
+                           "the same"},
+                       {2, "public static bool IsBlank(char c)"},
+                       {2, "{"},
+                       {3, "return c == ' ' || (c >= '\\t' && c <= '\\r') || c == '\\u00A0' "
+                           "|| c == '\\u1680' || (c >= '\\u2000' && c <= '\\u200A') ||"},
+                       {4, "c == '\\u2028' || c == '\\u2029' || c == '\\u202F' || c == "
+                           "'\\u205F' || c == '\\u3000' || c == '\\uFEFF';"},
+                       {2, "}"},
+                       {2, "public static String BlankTrimmed(String text)"},
+                       {2, "{"},
+                       {3, "int start = 0, end = text.Length;"},
+                       {3, "while (start < end && IsBlank(text[start]))"},
+                       {4, "start++;"},
+                       {3, "while (end > start && IsBlank(text[end - 1]))"},
+                       {4, "end--;"},
+                       {3, "return text.Substring(start, end - start);"},
                        {2, "}"},
                    });
 }
@@ -175,10 +219,15 @@ void UtilHandlerWriter::WritePostedValueReader()
             {2, "public const int READ_REQUIRED = 4;"},
             {2, "public const int READ_CHOICE = 8;"},
             {2, "public const int READ_MAY_BE_ABSENT = 16;"},
-            {2,
-             "//A number of an int or a bigint column: a whole number within the column's range"},
+            {2, "//A number of an int, bigint, decimal or money column: within what the column "
+                "holds (a whole"},
+            {2, "//number of its range, of the decimal column's digits, of four places at most)"},
             {2, "public const int READ_INT = 32;"},
             {2, "public const int READ_BIGINT = 64;"},
+            {2, "public const int READ_MONEY = 128;"},
+            {2, "public const int READ_DECIMAL = 256;"},
+            {2, "//The decimal column's digits, as many times READ_DIGITS in the rule"},
+            {2, "public const int READ_DIGITS = 65536;"},
         });
     m_file.Write(2, "public const String DATE_FORMAT = \"%s\";\n", EscapeCSharpString(format));
     WriteCodeLines(
@@ -212,7 +261,7 @@ void UtilHandlerWriter::WritePostedValueReader()
             {4, "throw new SaveRefusedException(\"Please enter at most \" + maxLength + \" "
                 "characters for \" + caption + where);"},
             {3, "bool choice = (rule & READ_CHOICE) != 0;"},
-            {3, "String trimmed = value.Trim();"},
+            {3, "String trimmed = BlankTrimmed(value);"},
             {3, "if (trimmed.Length == 0 || (choice && (value == \"null\" || (row != null && "
                 "trimmed == \"0\"))))"},
             {3, "{"},
@@ -221,8 +270,7 @@ void UtilHandlerWriter::WritePostedValueReader()
                 "+ caption + where);"},
             {4, "return value;"},
             {3, "}"},
-            {3, "if ((rule & READ_NUMBER) != 0 && (ToSqlNumber(value, null) == null || "
-                "!FitsWholeNumberRule(trimmed, rule)))"},
+            {3, "if ((rule & READ_NUMBER) != 0 && !FitsNumberRule(value, rule))"},
             {4, "throw new SaveRefusedException(\"Please enter valid numeric value for \" + name + "
                 "where);"},
             {3, "if ((rule & READ_DATE) == 0)"},
@@ -233,35 +281,54 @@ void UtilHandlerWriter::WritePostedValueReader()
                 "enter valid \") + caption + where);"},
             {3, "return date;"},
             {2, "}"},
-            {2, "//A number (digits, a point, a leading sign) that the rule's int or bigint "
-                "column can hold: digits"},
-            {2, "//after an optional sign, within 32 or 64 bits; any number when the rule asks "
-                "for neither"},
-            {2, "public bool FitsWholeNumberRule(String number, int rule)"},
+            {2, "//A number that a statement takes (ToSqlNumber) and that the rule's column "
+                "holds: no point in a"},
+            {2, "//whole number, no more digits than a decimal column's, four places at most in "
+                "money, within"},
+            {2, "//an int's, a bigint's or money's range"},
+            {2, "public bool FitsNumberRule(String value, int rule)"},
             {2, "{"},
-            {3, "if ((rule & (READ_INT | READ_BIGINT)) == 0)"},
-            {4, "return true;"},
-            {3, "long whole;"},
-            {3, "if (number.IndexOf('.') >= 0 || !Int64.TryParse(number, "
-                "System.Globalization.NumberStyles.AllowLeadingSign,"},
-            {4, "System.Globalization.CultureInfo.InvariantCulture, out whole))"},
+            {3, "bool negative, point;"},
+            {3, "String whole, fraction;"},
+            {3, "if (ToSqlNumber(value, null) == null || !NumberParts(value, out negative, out "
+                "whole, out fraction, out point))"},
             {4, "return false;"},
-            {3, "return (rule & READ_INT) == 0 || (whole >= Int32.MinValue && whole <= "
-                "Int32.MaxValue);"},
+            {3, "if ((rule & (READ_INT | READ_BIGINT | READ_DECIMAL)) != 0 && point)"},
+            {4, "return false;"},
+            {3, "if ((rule & READ_DECIMAL) != 0)"},
+            {4, "return Math.Max(whole.Length, 1) <= rule / READ_DIGITS;"},
+            {3, "if ((rule & (READ_INT | READ_BIGINT | READ_MONEY)) == 0)"},
+            {4, "return true;"},
+            {3, "if (whole.Length > 20 || fraction.Length > 4)"},
+            {4, "return false;"},
+            {3, "Decimal number = Decimal.Parse((whole.Length == 0 ? \"0\" : whole) + "
+                "(fraction.Length == 0 ? \"\" : \".\" + fraction),"},
+            {4, "System.Globalization.CultureInfo.InvariantCulture);"},
+            {3, "if (negative)"},
+            {4, "number = -number;"},
+            {3, "if ((rule & READ_INT) != 0)"},
+            {4, "return number >= Int32.MinValue && number <= Int32.MaxValue;"},
+            {3, "if ((rule & READ_BIGINT) != 0)"},
+            {4, "return number >= Int64.MinValue && number <= Int64.MaxValue;"},
+            {3, "return number >= -922337203685477.5808m && number <= 922337203685477.5807m;"},
             {2, "}"},
-            {2, "//A date of the calendar in the page's form (\"/\" or \"-\" between its parts, a "
-                "year of four"},
-            {2, "//digits) as month/day/year; null for any other text"},
+            {2, "//A date that a date column holds in the page's form (\"/\" or \"-\" between "
+                "its parts, a day and"},
+            {2, "//a month of one or two digits, a year of four from 1753 on) as month/day/year; "
+                "null for any"},
+            {2, "//other text, as the pages' scripts read dates"},
             {2, "public String MonthFirstDate(String value)"},
             {2, "{"},
-            {3, "String[] parts = value.Trim().Split('/', '-');"},
+            {3, "String[] parts = BlankTrimmed(value).Split('/', '-');"},
             {3, "String[] order = DATE_FORMAT.Split('/', '-');"},
             {3, "if (parts.Length != 3 || order.Length != 3)"},
             {4, "return null;"},
             {3, "int day = 0, month = 0, year = 0;"},
             {3, "for (int i = 0; i < 3; i++)"},
             {3, "{"},
-            {4, "if (parts[i].Length == 0 || parts[i].Length > 9)"},
+            {4, "bool isYear = !order[i].StartsWith(\"d\") && !order[i].StartsWith(\"m\");"},
+            {4, "if (parts[i].Length < (isYear ? 4 : 1) || parts[i].Length > (isYear ? 4 : "
+                "2))"},
             {5, "return null;"},
             {4, "foreach (char c in parts[i])"},
             {4, "{"},
@@ -270,14 +337,14 @@ void UtilHandlerWriter::WritePostedValueReader()
             {4, "}"},
             {4, "int number = Int32.Parse(parts[i], "
                 "System.Globalization.CultureInfo.InvariantCulture);"},
-            {4, "if (order[i].StartsWith(\"d\"))"},
-            {5, "day = number;"},
-            {4, "else if (order[i].StartsWith(\"m\"))"},
-            {5, "month = number;"},
-            {4, "else if (parts[i].Length == 4)"},
+            {4, "if (isYear)"},
             {5, "year = number;"},
+            {4, "else if (order[i].StartsWith(\"d\"))"},
+            {5, "day = number;"},
+            {4, "else"},
+            {5, "month = number;"},
             {3, "}"},
-            {3, "if (month < 1 || month > 12 || day < 1 || year < 1 || day > "
+            {3, "if (month < 1 || month > 12 || day < 1 || year < 1753 || day > "
                 "DateTime.DaysInMonth(year, month))"},
             {4, "return null;"},
             {3, "return month.ToString(\"00\") + \"/\" + day.ToString(\"00\") + \"/\" + "

@@ -238,22 +238,53 @@ TEST(LoginWriterTest, ALoginCallThatChecksNoUserLetsNoneInAndIsReported)
     EXPECT_EQ("", Joined(CheckPageFile(login.PagePath("Login_action.asp"))));
 }
 
-TEST(LoginWriterTest, TheFormIsTheTemplateAndEveryPagePassesThePageCheckAndNode)
+// The form is the template with its boxes as long as the account columns that the login
+// procedure compares (no limit where no text column is compared), whatever their types and
+// sizes; every page passes the page check and node.
+TEST(LoginWriterTest, TheFormsBoxesTakeEveryAccountAndEveryPagePassesThePageCheckAndNode)
 {
-    LoginFixture login;
-    login.AddRole(1, "Home");
-    login.Write();
-    std::string expected = ReadHostFile(std::filesystem::path(ProgramFolder()) /
-                                        "_system/Templates/LoginTemplate.asp");
-    std::erase(expected, '\r');
-    EXPECT_EQ(login.Read("Login.asp"), expected + "\n");
-    std::filesystem::copy(ClassicData("_system"), login.Project().Root() / "_system",
-                          std::filesystem::copy_options::recursive);
-    for (const char* name : {"Login.asp", "Login_action.asp", "Logout.asp"})
-        EXPECT_EQ("", Joined(CheckPageFile(login.PagePath(name)))) << name;
-    const std::vector<std::string> scripts = PageScripts(login.Read("Login.asp"));
-    ASSERT_EQ(scripts.size(), 1u);
-    ExpectNodeAccepts(scripts, login.Project().Root());
+    struct Case
+    {
+        int userNameType, userNameSize, passwordType, passwordSize;
+        bool withCall;
+        const char* userNameLength;
+        const char* passwordLength;
+    };
+    const Case cases[] = {
+        {FieldTypeVarchar, 50, FieldTypeVarchar, 50, true, " maxlength = 50", " maxlength = 50"},
+        {FieldTypeNVarchar, 200, FieldTypeChar, 12, true, " maxlength = 200", " maxlength = 12"},
+        {FieldTypeNChar, 1, FieldTypeVarchar, 4000, true, " maxlength = 1", " maxlength = 4000"},
+        {FieldTypeInt, 4, FieldTypeText, 16, true, " maxlength = 11", ""},
+        {FieldTypeVarchar, 50, FieldTypeVarchar, 50, false, "", ""},
+    };
+    std::string form = ReadHostFile(std::filesystem::path(ProgramFolder()) /
+                                    "_system/Templates/LoginTemplate.asp");
+    std::erase(form, '\r');
+    for (const Case& c : cases)
+    {
+        LoginFixture login(c.withCall);
+        login.Accounts()
+            .FindFieldByName("username")
+            ->Set("username", "username", c.userNameType, c.userNameSize, 0, nullptr, "", false,
+                  false, true, false, false);
+        login.Accounts()
+            .FindFieldByName("password")
+            ->Set("password", "password", c.passwordType, c.passwordSize, 0, nullptr, "", false,
+                  false, true, false, false);
+        login.AddRole(1, "Home");
+        login.Write();
+        std::string expected = form;
+        expected.replace(expected.find("**UserNameMaxLength"), 19, c.userNameLength);
+        expected.replace(expected.find("**PasswordMaxLength"), 19, c.passwordLength);
+        EXPECT_EQ(login.Read("Login.asp"), expected + "\n") << c.userNameLength;
+        std::filesystem::copy(ClassicData("_system"), login.Project().Root() / "_system",
+                              std::filesystem::copy_options::recursive);
+        for (const char* name : {"Login.asp", "Login_action.asp", "Logout.asp"})
+            EXPECT_EQ("", Joined(CheckPageFile(login.PagePath(name)))) << name;
+        const std::vector<std::string> scripts = PageScripts(login.Read("Login.asp"));
+        ASSERT_EQ(scripts.size(), 1u);
+        ExpectNodeAccepts(scripts, login.Project().Root());
+    }
 }
 
 TEST(LoginWriterTest, ThePageFileKeepsItsKindAndAMissingTemplateSkipsThePages)

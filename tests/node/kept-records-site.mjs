@@ -301,9 +301,11 @@ try {
     await Promise.all([tab.waitForNavigation({ waitUntil: "networkidle0" }), tab.click("#ctl00_KestraneWeavoContent_Log_in")]);
     await tab.goto(`${base}/${productUpdate}`, { waitUntil: "networkidle0" });
     // Types the text over the field's and saves: the message the page shows and the changes run.
-    const typed = async (field, text) => {
-        await tab.$eval(`#ctl00_KestraneWeavoContent_${field}`, (input) => { input.value = ""; });
-        await tab.type(`#ctl00_KestraneWeavoContent_${field}`, text);
+    // Set whole where the box's own length would cut what is typed.
+    const typed = async (field, text, whole = false) => {
+        await tab.$eval(`#ctl00_KestraneWeavoContent_${field}`, (input, value) => { input.value = value; }, whole ? text : "");
+        if (!whole)
+            await tab.type(`#ctl00_KestraneWeavoContent_${field}`, text);
         await tab.$eval("#messageDiv", (element) => { element.textContent = ""; });
         const before = statements().length;
         await tab.click("#ctl00_KestraneWeavoContent_UpdateButton");
@@ -313,13 +315,17 @@ try {
     };
     const valueOf = (field) => tab.$eval(`#ctl00_KestraneWeavoContent_${field}`, (input) => input.value);
     const restore = (field, old) => tab.$eval(`#ctl00_KestraneWeavoContent_${field}`, (input, value) => { input.value = value; }, old);
-    for (const [field, text, message] of [
+    for (const [field, text, message, whole] of [
         ["price", "12,50", "Please enter valid numeric value for price"],
         ["serial", "12.5", "Please enter valid numeric value for serial"],
         ["sold_on", "5.4.2020", "Please select valid sold_on"],
+        // Beyond what the column holds: refused by the server, naming the field, as the page's
+        // script refuses them in a required box.
+        ["price", "9223372036854775807", "Please enter valid numeric value for price", true],
+        ["sold_on", "0000000005/04/2024", "Please select valid sold_on", true],
     ]) {
         const old = await valueOf(field);
-        const { shown, ran } = await typed(field, text);
+        const { shown, ran } = await typed(field, text, whole);
         check(shown.trim() === message && ran.length === 0, `in Chromium, ${field} "${text}" shows "${shown}" and ran ${ran.join(" | ")}`);
         check(await valueOf(field) === text, `in Chromium, the refused ${field} lost what was typed`);
         await restore(field, old);

@@ -39,11 +39,11 @@ function fn_validate()
 	</TR>
 	<TR>
 		<TD class = label> User Name </TD>
-		<TD class = data><INPUT type = "text" name = "txt_user_name" maxlength = 10 value = "<%= Server.HTMLEncode(Request("user_name")) %>"></TD>
+		<TD class = data><INPUT type = "text" name = "txt_user_name"**UserNameMaxLength value = "<%= Server.HTMLEncode(Request("user_name")) %>"></TD>
 	</TR>
 	<TR>
 		<TD class = label> Password </TD>
-		<TD class = data><INPUT type = "password" name = "txt_password" maxlength = 10></TD>
+		<TD class = data><INPUT type = "password" name = "txt_password"**PasswordMaxLength></TD>
 	</TR>
 	<TR>
 		<TD align=center colspan = 2>

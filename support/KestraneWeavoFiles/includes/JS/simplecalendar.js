@@ -22,8 +22,9 @@ function formatCalendarDate(date, format)
 		.replace("dd", padTwo(date.getDate()));
 }
 
-// The date that the text holds in the format, or null when it holds no date of the calendar
-// (parts of digits only, a year of four digits).
+// The date that the text holds in the format, or null when it holds no date that a date column
+// holds (a day and a month of one or two digits, a year of four from 1753 on). The server reads
+// dates alike.
 function parseCalendarDate(text, format)
 {
 	var parts = String(text == null ? "" : text).replace(/^\s+|\s+$/g, "").split(/[\/-]/);
@@ -33,17 +34,18 @@ function parseCalendarDate(text, format)
 	var day = 0, month = 0, year = 0;
 	for (var i = 0; i < 3; i++)
 	{
-		if (!/^[0-9]+$/.test(parts[i]))
+		var kind = order[i].charAt(0);
+		if (!(kind != "d" && kind != "m" ? /^[0-9]{4}$/ : /^[0-9]{1,2}$/).test(parts[i]))
 			return null;
 		var number = parseInt(parts[i], 10);
-		if (order[i].charAt(0) == "d")
+		if (kind == "d")
 			day = number;
-		else if (order[i].charAt(0) == "m")
+		else if (kind == "m")
 			month = number;
-		else if (parts[i].length == 4)
+		else
 			year = number;
 	}
-	if (month < 1 || month > 12 || day < 1 || year < 1 || day > new Date(year, month, 0).getDate())
+	if (month < 1 || month > 12 || day < 1 || year < 1753 || day > new Date(year, month, 0).getDate())
 		return null;
 	return new Date(year, month - 1, day);
 }

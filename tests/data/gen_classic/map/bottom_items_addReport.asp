@@ -93,7 +93,7 @@ function fn_validate_items()
 		formName.txt_Region.focus();
 		return
 	}
-	if(!(isNumber1(formName.txt_Region.value)))
+	if(!(isWholeNumber(formName.txt_Region.value, 32)))
 	{
 		alert("Please enter valid numeric value");
 		formName.txt_Region.focus();
@@ -114,7 +114,7 @@ function fn_validate_items()
 		formName.txt_Region.focus();
 		return
 	}
-	if(!(isNumber1(formName.txt_Region.value)))
+	if(!(isWholeNumber(formName.txt_Region.value, 32)))
 	{
 		alert("Please enter valid numeric value");
 		formName.txt_Region.focus();

@@ -55,7 +55,7 @@ function fn_validate_items()
 		formName.txt_Region.focus();
 		return
 	}
-	if(!(isNumber1(formName.txt_Region.value)))
+	if(!(isWholeNumber(formName.txt_Region.value, 32)))
 	{
 		alert("Please enter valid numeric value");
 		formName.txt_Region.focus();
@@ -71,7 +71,7 @@ function fn_validate_items()
 		formName.txt_Region.focus();
 		return
 	}
-	if(!(isNumber1(formName.txt_Region.value)))
+	if(!(isWholeNumber(formName.txt_Region.value, 32)))
 	{
 		alert("Please enter valid numeric value");
 		formName.txt_Region.focus();

@@ -44,7 +44,7 @@ function fn_validate_orders()
 		formName.txt_qty.focus();
 		return
 	}
-	if(!(isNumber1(formName.txt_qty.value)))
+	if(!(isWholeNumber(formName.txt_qty.value, 32)))
 	{
 		alert("Please enter valid numeric value");
 		formName.txt_qty.focus();

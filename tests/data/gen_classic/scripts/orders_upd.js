@@ -18,7 +18,7 @@ function fn_validate_orders()
 		formName.txt_quantity.focus();
 		return
 	}
-	if(!(isNumber1(formName.txt_quantity.value)))
+	if(!(isWholeNumber(formName.txt_quantity.value, 32)))
 	{
 		alert("Please enter valid numeric value");
 		formName.txt_quantity.focus();

@@ -188,7 +188,7 @@ namespace Shop
 						status = dtRecord.Rows[0]["status"].ToString();
 					String urgent = util.ReadPosted(this.Request.Form["urgent"], "urgent", "urgent", UtilHandler.READ_MAY_BE_ABSENT, null, 0);
 					String notes = util.ReadPosted(this.Request.Form["notes"], "notes", "notes", 0, null, 50);
-					String credit = util.ReadPosted(this.Request.Form["credit"], "credit", "credit", UtilHandler.READ_NUMBER, null, 21);
+					String credit = util.ReadPosted(this.Request.Form["credit"], "credit", "credit", UtilHandler.READ_NUMBER | UtilHandler.READ_MONEY, null, 21);
 					String[,] values = { 
 					{"customer_id", customer_id },
 					{"odate", odate },

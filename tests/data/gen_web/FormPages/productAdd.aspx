@@ -178,7 +178,7 @@
 			{
 				return false
 			}
-			if(!(isNumber1(formName.ctl00_KestraneWeavoContent_price.value)))
+			if(!(isMoney(formName.ctl00_KestraneWeavoContent_price.value)))
 			{
 				alert("Please enter valid numeric value for price");
 				formName.ctl00_KestraneWeavoContent_price.focus();
