@@ -112,8 +112,9 @@ export function typedTexts({ ui, admin, pageForm, query, statements, check }) {
                 const row = /^(\w+?)1$/.exec(field);
                 const caption = (spec.captions ?? {})[row ? row[1] : field] ?? (row ? row[1] : field);
                 const character = uncarried[turn++ % uncarried.length];
-                const { answer, message } = await post(address, { ...spec.fields, [field]: `${spec.fields[field]}<b>&#38;${character}` }, spec.upload);
-                const expected = `Please enter ${caption}${row ? " in row no 1" : ""} without control characters`;
+                const typed = `${spec.fields[field]}<b>&#38;`;
+                const { answer, message } = await post(address, { ...spec.fields, [field]: `${typed}${character}` }, spec.upload);
+                const expected = `Please enter ${caption}${row ? " in row no 1" : ""} without control characters (one is at character ${[...typed].length + 1})`;
                 check(answer.status === 200 && message === expected,
                     `${name} with U+${character.codePointAt(0).toString(16)} in ${field}: ${answer.status} "${message}"`);
             }
@@ -146,6 +147,23 @@ export function typedTexts({ ui, admin, pageForm, query, statements, check }) {
         const report = await admin.request(`${ui}/document_Report_report.aspx`, { form: { ACTION: "SHOW" } });
         check(report.status === 200 && report.text.includes("Deed\ufffd") && !uncarriedPattern.test(report.text),
             `a stored character: the document report answers ${report.status} ${JSON.stringify(report.text.slice(0, 600))}`);
+        // Saved as its page shows it, a record holding such a character is refused: the row's U+FFFD
+        // and the master's character itself, each named with its place; nothing changes.
+        const before = stored();
+        const known = recordPages(ids);
+        for (const [page, changes, message] of [
+            ["saleupdate.aspx", { item1: "bolt\ufffd" },
+                "Please enter item in row no 1 without the replacement character \ufffd (at character 5): it stands for a character that the page cannot show"],
+            ["orderupdate.aspx", { item1: "ink\ufffd" },
+                "Please enter item in row no 1 without the replacement character \ufffd (at character 4): it stands for a character that the page cannot show"],
+            ["productupdate.aspx", { note: "Strong 'n' heavy\u000b" }, "Please enter note without control characters (one is at character 17)"],
+        ]) {
+            const spec = known[page];
+            const { answer, message: said } = await post(`${ui}/${page.replace("update", "Update")}?${spec.query}`,
+                { ...spec.fields, ...changes }, spec.upload);
+            check(answer.status === 200 && said === message, `a stored character saved back on ${page}: ${answer.status} "${said}"`);
+        }
+        check(stored() === before, "a stored character saved back changed the stored records");
         query(change((column, code) => (column === "title" ? column : `rtrim(${column}, chr(${code}))`)));
     }
 
@@ -171,7 +189,10 @@ export function typedTexts({ ui, admin, pageForm, query, statements, check }) {
                 ["a master date", { due: "1/2/26", landed1: "05/04/2026" }, "Please select valid due"],
                 ["a row's date", { due: "31/12/2026" }, "Please enter valid landed in row no 1"],
                 ["a row's control character", { due: "31/12/2026", landed1: "05/04/2026", item2: "bo\u000bx" },
-                    "Please enter item in row no 2 without control characters", { item2: "bo\ufffdx" }],
+                    "Please enter item in row no 2 without control characters (one is at character 3)", { item2: "bo\ufffdx" }],
+                // Posted back as the page showed it, the row's U+FFFD is refused in its turn.
+                ["the row as shown", { due: "31/12/2026", landed1: "05/04/2026", item2: "bo\ufffdx" },
+                    "Please enter item in row no 2 without the replacement character \ufffd (at character 3): it stands for a character that the page cannot show"],
             ]) {
                 const typed = { note: "Crates", ...rows, id1: key, id2: "0", id3: "0", ...fields };
                 const { answer, message: said } = await post(page, { ACTION: page.includes("Add") ? "ADD" : "UPDATE", ...typed }, upload);

@@ -64,15 +64,22 @@ public class UtilClassesCheck
             { "9223372036854775807", number | big, null, "9223372036854775807" }, { "-9223372036854775808", number | big, null, "-9223372036854775808" },
             { "9223372036854775808", number | big, null, "Please enter valid numeric value for qty" },
             { "00000000000000000000012", number | whole, null, "00000000000000000000012" }, { "1e5", number | big, null, "Please enter valid numeric value for qty" },
-            // A character that no XML document carries, in any field, before any other rule.
-            { "a\vb", 0, null, "Please enter Quantity without control characters" },
-            { "a\fb", number | required, "2", "Please enter Quantity in row no 2 without control characters" },
-            { "\u0001", choice, null, "Please enter Quantity without control characters" },
-            { "4/5/2020\uFFFE", date, null, "Please enter Quantity without control characters" },
-            { "\uFFFF", 0, null, "Please enter Quantity without control characters" },
-            { "a\uD800", 0, null, "Please enter Quantity without control characters" }, { "\uDC00a", 0, null, "Please enter Quantity without control characters" },
-            { "\u001F", 0, null, "Please enter Quantity without control characters" },
-            { "a\tb\r\nc\u007F\u0085\uD83D\uDE00\uFFFD", 0, null, "a\tb\r\nc\u007F\u0085\uD83D\uDE00\uFFFD" },
+            // A character that no XML document carries, in any field, before any other rule, named
+            // by its place as the user counts (a surrogate pair one character).
+            { "a\vb", 0, null, "Please enter Quantity without control characters (one is at character 2)" },
+            { "a\fb", number | required, "2", "Please enter Quantity in row no 2 without control characters (one is at character 2)" },
+            { "\u0001", choice, null, "Please enter Quantity without control characters (one is at character 1)" },
+            { "4/5/2020\uFFFE", date, null, "Please enter Quantity without control characters (one is at character 9)" },
+            { "\uFFFF", 0, null, "Please enter Quantity without control characters (one is at character 1)" },
+            { "a\uD800", 0, null, "Please enter Quantity without control characters (one is at character 2)" },
+            { "\uDC00a", 0, null, "Please enter Quantity without control characters (one is at character 1)" },
+            { "\uD83D\uDE00\uD83D\uDE00b\u001F", 0, null, "Please enter Quantity without control characters (one is at character 4)" },
+            // U+FFFD, which a page shows in place of such a character, is never stored for it.
+            { "a\tb\r\nc\u007F\u0085\uD83D\uDE00\uFFFD", 0, null,
+              "Please enter Quantity without the replacement character \uFFFD (at character 10): it stands for a character that the page cannot show" },
+            { "\uFFFDx\u000B", number, "3", "Please enter Quantity in row no 3 without control characters (one is at character 3)" },
+            { "\uFFFD", required, "3", "Please enter Quantity in row no 3 without the replacement character \uFFFD (at character 1): it stands for a character that the page cannot show" },
+            { "a\tb\r\nc\u007F\u0085\uD83D\uDE00", 0, null, "a\tb\r\nc\u007F\u0085\uD83D\uDE00" },
         };
         for (int i = 0; i < reads.GetLength(0); i++)
         {
