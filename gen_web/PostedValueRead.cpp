@@ -120,6 +120,13 @@ bool KeepsStoredWhenLeftOut(const AspFile& pageFile, const FieldRep& control)
             GetVisibilityText(pageFile, control) == "ReadOnly");
 }
 
+CString MessageCaption(const FieldRep& control)
+{
+    // A control without a caption is named by its field.
+    const CString caption = control.GetFieldRepData()->GetCaption();
+    return caption.IsEmpty() ? control.GetField()->GetFieldName() : caption;
+}
+
 CString PostedValueRead(const AspFile& pageFile, const FieldRep& control, const CString& source,
                         const CString& row)
 {
@@ -153,11 +160,9 @@ CString PostedValueRead(const AspFile& pageFile, const FieldRep& control, const 
         add("READ_CHOICE");
     if (ownChecks || MayBeLeftOut(pageFile, control))
         add("READ_MAY_BE_ABSENT");
-    // A control without a caption is named by its field.
     const CString name = control.GetField()->GetFieldName();
-    const CString caption = control.GetFieldRepData()->GetCaption();
     return "util.ReadPosted(" + source + ", \"" + EscapeCSharpString(name) + "\", \"" +
-           EscapeCSharpString(caption.IsEmpty() ? name : caption) + "\", " +
+           EscapeCSharpString(MessageCaption(control)) + "\", " +
            (rule.IsEmpty() ? CString("0") : rule) + ", " + (row.IsEmpty() ? CString("null") : row) +
            ")";
 }

@@ -40,6 +40,9 @@ bool MayBeLeftOut(const AspFile& pageFile, const FieldRep& control);
 // list (an unchecked check box is unchecked).
 bool KeepsStoredWhenLeftOut(const AspFile& pageFile, const FieldRep& control);
 
+// How the server's messages name the control: its caption, else its field's name.
+CString MessageCaption(const FieldRep& control);
+
 // The C# expression reading the posted value (source, a C# expression) of the control by the
 // page's rule; row is the C# expression of a detail row's number, empty for the master.
 CString PostedValueRead(const AspFile& pageFile, const FieldRep& control, const CString& source,

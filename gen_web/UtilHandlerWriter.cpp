@@ -890,6 +890,17 @@ void UtilHandlerWriter::WritePageMessage()
                        {3, "page.Session.Remove(\"page_message\");"},
                        {3, "return message;"},
                        {2, "}"},
+                       {2, "//Shows the message kept for the page in its label, a save's as a "
+                           "notice, any other as a refusal"},
+                       {2, "public void ShowPageMessage(System.Web.UI.Page page, "
+                           "System.Web.UI.WebControls.Label label)"},
+                       {2, "{"},
+                       {3, "String message = TakePageMessage(page);"},
+                       {3, "label.Text = page.Server.HtmlEncode(message);"},
+                       {3, "if (message != \"\")"},
+                       {4, "label.CssClass = message.IndexOf(\"Successfully\") >= 0 ? "
+                           "\"MessageClass\" : \"ErrMessageStyle\";"},
+                       {2, "}"},
                    });
 }
 
@@ -922,6 +933,28 @@ void UtilHandlerWriter::WriteUploadStore()
             {4, "return \"The file \" + name + \" was not uploaded: the server cannot store a "
                 "file of this name.\";"},
             {3, "return null;"},
+            {2, "}"},
+            {2, "//A refused save keeps no file: with a file in the box that a save takes (one "
+                "with content), the note"},
+            {2, "//beside the box says that it was not kept (or why it is not taken), and the "
+                "message given back too"},
+            {2, "public String NoteUnkeptUpload(System.Web.UI.HtmlControls.HtmlInputFile box, "
+                "System.Web.UI.WebControls.Label note,"},
+            {3, "String caption, int columnLength, String message)"},
+            {2, "{"},
+            {3, "if (box.PostedFile == null || box.PostedFile.ContentLength == 0)"},
+            {4, "return message;"},
+            {3, "String name = GetFileName(box.PostedFile.FileName);"},
+            {3, "String said = UploadRefusal(name, columnLength);"},
+            {3, "if (said == null)"},
+            {4, "said = \"The file \" + name + \" chosen for \" + caption + \" was not kept: "
+                "choose it again.\";"},
+            {3, "note.Text = System.Web.HttpUtility.HtmlEncode(said);"},
+            {3, "if (message.IndexOf(said) >= 0)"},
+            {4, "return message;"},
+            {3, "if (message.Length > 0 && !message.EndsWith(\".\") && !message.EndsWith(\"!\"))"},
+            {4, "message += \".\";"},
+            {3, "return (message + \" \" + said).TrimStart();"},
             {2, "}"},
             {2, "//True when the request is larger than the server takes: its form cannot be "
                 "read"},

@@ -1,3 +1,6 @@
+#include "entities/Form.h"
+#include "gen_web/PageControls.h"
+#include "model/Module.h"
 #include "platform/core/HostPath.h"
 #include "tests/gen_web/GuardProject.h"
 #include "tests/site/GeneratedSite.h"
@@ -28,12 +31,30 @@ std::string RecordPages(const served_site::GeneratedSite& site,
     return pages;
 }
 
+// The pages of the forms that open in a window of their own (pop-ups), as the program names
+// their page files; comma-separated.
+std::string PopUpPages(const served_site::GeneratedSite& site, const ForgeonProject& project)
+{
+    std::string pages;
+    for (const Module* module : project.GetModules())
+        for (const Form* form : module->GetMasterForms())
+            for (const std::string& page : site.Pages())
+                for (const char* kind : {"Add.aspx", "Update.aspx"})
+                    if (form->GetDisplayType() == 1 &&
+                        page.ends_with("/" + std::string(GetPageBaseName(*form).GetString()) +
+                                       kind))
+                        pages += (pages.empty() ? "" : ",") + page;
+    return pages;
+}
+
 // The site served on a database built by the project's PostgreSQL script: every page kind that
 // stores a record, in Chromium and from a plain HTTP client, refuses what it cannot read as
 // typed, what the post left out, a blank required field, rows numbered with a gap or twice and a
 // character no page can carry, with the page's message, and keeps the record and what was typed,
 // the master-detail pages their rows too; sound values are stored as typed, a field the page has
-// no input for is neither asked for nor lost, and what is stored a page shows again.
+// no input for is neither asked for nor lost, and what is stored a page shows again. Every Add,
+// Update and Delete says what it did, pop-ups' (the categories') on the page that opened them, and
+// a refused save on a page with an upload says that the file chosen was not kept.
 TEST(KeptRecordsSite, RecordsAreStoredAsTypedOrRefused)
 {
     GuardProject fixture;
@@ -42,6 +63,10 @@ TEST(KeptRecordsSite, RecordsAreStoredAsTypedOrRefused)
     fixture.AddDeliveries();
     // Day first: a date shown on a page is not the form the database reads.
     fixture.Project().SetDateFormat("dd/mm/yyyy");
+    // The categories' pages open in a window of their own.
+    Module& base = *fixture.Project().GetBaseModule();
+    CString categories = "category";
+    base.GetMasterFormForTable(base.FindTableByName(categories), false)->SetDisplayType(1);
     served_site::GeneratedSite site(fixture.Project(), fixture.Root());
     served_site::WriteForPostgres(site);
     ASSERT_FALSE(testing::Test::HasFatalFailure());
@@ -53,7 +78,8 @@ TEST(KeptRecordsSite, RecordsAreStoredAsTypedOrRefused)
     const ToolResult served =
         site.Serve("kept-records-site.mjs",
                    {log.string(), (std::filesystem::path(ProgramFolder()) / "KeptRecords").string(),
-                    RecordPages(site, fixture.Root() / "Guard" / "Guard")});
+                    RecordPages(site, fixture.Root() / "Guard" / "Guard"),
+                    PopUpPages(site, fixture.Project())});
     EXPECT_EQ(0, served.exitCode) << served.output;
 }
 } // namespace

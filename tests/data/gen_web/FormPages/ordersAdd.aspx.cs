@@ -56,6 +56,7 @@ namespace Shop
 				this.odate.Value = str;
 				initializeControls();
 				extractAndAssignValuesToControls();
+				new UtilHandler().ShowPageMessage(this, this.MessageLabel);
 				WriteMenus();
 				ManageLinkVisibility();
 			}

@@ -56,6 +56,7 @@ namespace Shop
 				item.Value = "null";
 				this.customer_id.Items.Add(item);
 
+				new UtilHandler().ShowPageMessage(this, this.MessageLabel);
 				WriteMenus();
 				ManageLinkVisibility();
 				if (!new UtilHandler().MayAct(this, m_role))
@@ -210,6 +211,8 @@ namespace Shop
 					else
 						m_messageString = "Can not Update Record!";
 				}
+				if (m_messageString == "Record Updated Successfully!")
+					new UtilHandler().KeepPageMessage(this, m_messageString);
 				Response.CacheControl = "no-cache";
 				Response.ContentType = "text/xml";
 				ReportXMLWriter w = new ReportXMLWriter();
@@ -260,6 +263,8 @@ namespace Shop
 					else
 						m_messageString = "Can not Delete Record!";
 				}
+				if (m_messageString == "Record Deleted Successfully!")
+					new UtilHandler().KeepPageMessage(this, m_messageString);
 				Response.CacheControl = "no-cache";
 				Response.ContentType = "text/xml";
 				ReportXMLWriter w = new ReportXMLWriter();
