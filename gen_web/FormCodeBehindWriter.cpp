@@ -535,9 +535,9 @@ void FormCodeBehindWriter::WriteValueLine(const FieldRep& control, int indent, b
         WriteStoredValue(control, indent, /*declared=*/true);
         return;
     }
-    m_textFile.Write(
-        indent, "String %s = %s;\n", name,
-        PostedValueRead(*m_pageFile, control, "this.Request.Form[\"" + name + "\"]", CString()));
+    WritePostedValueLine(
+        m_textFile, indent, *m_pageFile, control, "this.Request.Form[\"" + name + "\"]", CString(),
+        update ? "dtRecord.Rows[0][\"" + ColumnName(control) + "\"].ToString()" : CString());
     if (update && KeepsStoredWhenLeftOut(*m_pageFile, control))
     {
         m_textFile.Write(indent, "if (%s == null)\n", name);
@@ -715,6 +715,7 @@ bool FormCodeBehindWriter::KeepsAnyStoredValue() const
                                [this](const FieldRep* control)
                                {
                                    return KeepsStoredWhenLeftOut(*m_pageFile, *control) ||
+                                          SendsBackStoredText(*m_pageFile, *control) ||
                                           !IsPostedByPage(*control, /*detailRow=*/false);
                                });
 }

@@ -3,6 +3,7 @@
 #include "database/SqlText.h"
 #include "entities/AspFile.h"
 #include "entities/FormInterface.h"
+#include "gen_web/CodeBehindFragments.h"
 #include "gen_web/FieldRowLayout.h"
 #include "gen_web/PageControls.h"
 #include "gen_web/PageFileKinds.h"
@@ -10,6 +11,7 @@
 #include "model/Field.h"
 #include "model/FieldRep.h"
 #include "model/FieldRepData.h"
+#include "model/TextFile.h"
 #include "platform/core/LiteralEscaping.h"
 
 namespace
@@ -120,6 +122,15 @@ bool KeepsStoredWhenLeftOut(const AspFile& pageFile, const FieldRep& control)
             GetVisibilityText(pageFile, control) == "ReadOnly");
 }
 
+bool SendsBackStoredText(const AspFile& pageFile, const FieldRep& control)
+{
+    const int kind = GetWrittenControlKind(control);
+    const int fileKind = pageFile.GetFileKind();
+    return (fileKind == formUpdateFileKind || fileKind == transactionUpdateFileKind) &&
+           GetVisibilityText(pageFile, control) == "ReadOnly" &&
+           (kind == FieldRepData::TextBox || kind == FieldRepData::TextArea);
+}
+
 CString MessageCaption(const FieldRep& control)
 {
     // A control without a caption is named by its field.
@@ -165,4 +176,22 @@ CString PostedValueRead(const AspFile& pageFile, const FieldRep& control, const 
            EscapeCSharpString(MessageCaption(control)) + "\", " +
            (rule.IsEmpty() ? CString("0") : rule) + ", " + (row.IsEmpty() ? CString("null") : row) +
            ")";
+}
+
+void WritePostedValueLine(TextFile& out, int indent, const AspFile& pageFile,
+                          const FieldRep& control, const CString& source, const CString& row,
+                          const CString& stored)
+{
+    const CString name = ControlName(control);
+    if (stored.IsEmpty() || !SendsBackStoredText(pageFile, control))
+    {
+        out.Write(indent, "String %s = %s;\n", name,
+                  PostedValueRead(pageFile, control, source, row));
+        return;
+    }
+    out.Write(indent, "String %s = %s;\n", name, source);
+    out.Write(indent, "if (util.IsStoredTextSentBack(%s, %s))\n", name, stored);
+    out.Write(indent + 1, "%s = %s;\n", name, stored);
+    out.Write(indent, "else\n");
+    out.Write(indent + 1, "%s = %s;\n", name, PostedValueRead(pageFile, control, name, row));
 }

@@ -773,6 +773,7 @@ void TransactionCodeBehindWriter::WriteValuesArray(const Table& table, int inden
         [this, master](const FieldRep* control)
         {
             return IsPlaced(control) && (KeepsStoredWhenLeftOut(*m_pageFile, *control) ||
+                                         SendsBackStoredText(*m_pageFile, *control) ||
                                          !IsPostedByPage(*control, !master));
         });
     if (update && ((updateFile != nullptr && updateFile->HasInvisibleField()) || keepsStored))
@@ -831,9 +832,10 @@ void TransactionCodeBehindWriter::WriteValuesArray(const Table& table, int inden
                 m_textFile.Write(indent, "String %s = dtRecord.Rows[0][\"%s\"].ToString();\n", name,
                                  column);
             else
-                m_textFile.Write(indent, "String %s = %s;\n", name,
-                                 PostedValueRead(*m_pageFile, *control,
-                                                 "this.Request.Form[\"" + name + "\"]", CString()));
+                WritePostedValueLine(m_textFile, indent, *m_pageFile, *control,
+                                     "this.Request.Form[\"" + name + "\"]", CString(),
+                                     update ? "dtRecord.Rows[0][\"" + column + "\"].ToString()"
+                                            : CString());
             if (!stored && keeps)
             {
                 m_textFile.Write(indent, "if (%s == null)\n", name);
@@ -852,9 +854,11 @@ void TransactionCodeBehindWriter::WriteValuesArray(const Table& table, int inden
                                  "dtRecord.Rows[0][\"%s\"].ToString() : null;\n",
                                  name, column);
             else
-                m_textFile.Write(indent, "String %s = %s;\n", name,
-                                 PostedValueRead(*m_pageFile, *control,
-                                                 "this.Request.Form[searchString]", "rowNo"));
+                WritePostedValueLine(m_textFile, indent, *m_pageFile, *control,
+                                     "this.Request.Form[searchString]", "rowNo",
+                                     update ? "(dtRecord.Rows.Count > 0 ? dtRecord.Rows[0][\"" +
+                                                  column + "\"].ToString() : null)"
+                                            : CString());
             if (!stored && keeps)
             {
                 m_textFile.Write(indent, "if (%s == null && dtRecord.Rows.Count > 0)\n", name);

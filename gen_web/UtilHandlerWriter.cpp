@@ -1139,6 +1139,14 @@ void UtilHandlerWriter::WriteXmlCharacterCheck()
             {2, "{"},
             {3, "return UncarriedIndex(text) >= 0;"},
             {2, "}"},
+            {2, "//True when a read-only box sent back its stored text, which holds such a "
+                "character, as the page showed it:"},
+            {2, "//as it stands or with U+FFFD in that character's place"},
+            {2, "public bool IsStoredTextSentBack(String posted, String stored)"},
+            {2, "{"},
+            {3, "return posted != null && stored != null && HasUncarriedCharacter(stored) &&"},
+            {4, "(posted == stored || posted == CarriedText(stored));"},
+            {2, "}"},
             {2, "//Where the character at the index stands as the user counts, from 1: a surrogate "
                 "pair is one character"},
             {2, "public int CharacterPlace(String text, int index)"},

@@ -152,23 +152,30 @@ export function typedTexts({ ui, admin, pageForm, query, statements, check }) {
         const report = await admin.request(`${ui}/document_Report_report.aspx`, { form: { ACTION: "SHOW" } });
         check(report.status === 200 && report.text.includes("Deed\ufffd") && !uncarriedPattern.test(report.text),
             `a stored character: the document report answers ${report.status} ${JSON.stringify(report.text.slice(0, 600))}`);
-        // Saved as its page shows it, a record holding such a character is refused: the row's U+FFFD
-        // and the master's character itself, each named with its place; nothing changes.
-        const before = stored();
+        // Saved as its page shows it: the sale's row, which the user can mend, is refused naming
+        // the row and the place of the U+FFFD shown; the product's note and the order's row item,
+        // read-only on their Update pages, come back as shown and stay as stored, the save going
+        // through. Each text is as it was.
         const known = recordPages(ids);
-        for (const [page, changes, message] of [
-            ["saleupdate.aspx", { item1: "bolt\ufffd" },
-                "Please enter item in row no 1 without the replacement character \ufffd (at character 5): it stands for a character that the page cannot show"],
-            ["orderupdate.aspx", { item1: "ink\ufffd" },
-                "Please enter item in row no 1 without the replacement character \ufffd (at character 4): it stands for a character that the page cannot show"],
-            ["productupdate.aspx", { note: "Strong 'n' heavy\u000b" }, "Please enter note without control characters (one is at character 17)"],
+        // A box's value, or a text area's text (a browser drops the line break that opens it).
+        const shownText = (html, name) => inputValue(html, name) ?? new RegExp(`<textarea[^>]*name="[^"]*\\$${name.split("$").pop()}"[^>]*>([^<]*)<`)
+            .exec(html)?.[1].replace(/^\r?\n/, "").replace(/&lt;/g, "<").replace(/&gt;/g, ">").replace(/&#39;/g, "'").replace(/&quot;/g, '"').replace(/&amp;/g, "&");
+        for (const [page, name, [table, column, key, id], refused] of [
+            ["saleupdate.aspx", "item1", texts[1], true],
+            ["orderupdate.aspx", "item1", texts[2], false],
+            ["productupdate.aspx", "ctl00$KestraneWeavoContent$note", texts[0], false],
         ]) {
             const spec = known[page];
-            const { answer, message: said } = await post(`${ui}/${page.replace("update", "Update")}?${spec.query}`,
-                { ...spec.fields, ...changes }, spec.upload);
-            check(answer.status === 200 && said === message, `a stored character saved back on ${page}: ${answer.status} "${said}"`);
+            const address = `${ui}/${page.replace("update", "Update")}?${spec.query}`;
+            const shown = shownText((await admin.request(address)).text, name);
+            const held = () => query(`SELECT md5(${column}) FROM ${table} WHERE ${key} = ${id}`);
+            const before = held();
+            const { answer, message } = await post(address, { ...spec.fields, [name.split("$").pop()]: shown }, spec.upload);
+            const expected = refused ? `Please enter item in row no 1 without the replacement character \ufffd (at character ${[...shown].length}): ` +
+                "it stands for a character that the page cannot show" : "Record Updated Successfully!";
+            check(answer.status === 200 && message === expected && held() === before,
+                `a stored character saved back on ${page} as shown (${JSON.stringify(shown)}): ${answer.status} "${message}", the text ${held() === before ? "kept" : "changed"}`);
         }
-        check(stored() === before, "a stored character saved back changed the stored records");
         query(change((column, code) => (column === "title" ? column : `rtrim(${column}, chr(${code}))`)));
     }
 

@@ -1,6 +1,13 @@
+#include "entities/AspFile.h"
 #include "entities/Form.h"
+#include "entities/Transaction.h"
 #include "gen_web/PageControls.h"
+#include "gen_web/PageFileKinds.h"
+#include "model/Field.h"
+#include "model/FieldRep.h"
+#include "model/FieldVisibility.h"
 #include "model/Module.h"
+#include "model/Table.h"
 #include "platform/core/HostPath.h"
 #include "tests/gen_web/GuardProject.h"
 #include "tests/site/GeneratedSite.h"
@@ -37,14 +44,40 @@ std::string PopUpPages(const served_site::GeneratedSite& site, const ForgeonProj
 {
     std::string pages;
     for (const Module* module : project.GetModules())
+    {
         for (const Form* form : module->GetMasterForms())
+        {
+            if (form->GetDisplayType() != 1)
+                continue;
+            const std::string stem = "/" + std::string(GetPageBaseName(*form).GetString());
             for (const std::string& page : site.Pages())
-                for (const char* kind : {"Add.aspx", "Update.aspx"})
-                    if (form->GetDisplayType() == 1 &&
-                        page.ends_with("/" + std::string(GetPageBaseName(*form).GetString()) +
-                                       kind))
-                        pages += (pages.empty() ? "" : ",") + page;
+                if (page.ends_with(stem + "Add.aspx") || page.ends_with(stem + "Update.aspx"))
+                    pages += (pages.empty() ? "" : ",") + page;
+        }
+    }
     return pages;
+}
+
+// The field of the table is read-only on the page's page file of that kind, when it shows it.
+void SetReadOnly(FormInterface& page, int fileKind, const char* table, const char* field)
+{
+    AspFile* file = page.FindAspFileByType(fileKind);
+    for (const FieldRep* control : page.GetFieldReps())
+    {
+        Field* shown = control->GetField();
+        // A page's own fields (the passwords to confirm) have no table.
+        if (file == nullptr || shown->GetTable() == nullptr ||
+            shown->GetTable()->GetTableName() != table || shown->GetFieldName() != field)
+            continue;
+        if (FieldVisibility* visibility = file->FindFieldVisibility(shown); visibility != nullptr)
+            visibility->SetVisibilityKind(FieldVisibility::ReadOnly);
+        else
+        {
+            auto* readOnly = new FieldVisibility(shown);
+            readOnly->SetVisibilityKind(FieldVisibility::ReadOnly);
+            file->AddFieldVisibility(readOnly);
+        }
+    }
 }
 
 // The site served on a database built by the project's PostgreSQL script: every page kind that
@@ -67,6 +100,11 @@ TEST(KeptRecordsSite, RecordsAreStoredAsTypedOrRefused)
     Module& base = *fixture.Project().GetBaseModule();
     CString categories = "category";
     base.GetMasterFormForTable(base.FindTableByName(categories), false)->SetDisplayType(1);
+    // Read-only on their Update pages: a product's note and an order row's item.
+    for (Form* page : base.GetMasterForms())
+        SetReadOnly(*page, formUpdateFileKind, "product", "note");
+    for (Transaction* page : base.GetTransactions())
+        SetReadOnly(*page, transactionUpdateFileKind, "order_detail", "item");
     served_site::GeneratedSite site(fixture.Project(), fixture.Root());
     served_site::WriteForPostgres(site);
     ASSERT_FALSE(testing::Test::HasFatalFailure());

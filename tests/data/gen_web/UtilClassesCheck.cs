@@ -32,6 +32,11 @@ public class UtilClassesCheck
               util.ConvertToXML("a\u0001b\u000B&\uFFFE\uDC00\t\uD83D\uDE00\uD800"));
         Check("upload name with U+FFFE", "The file was not uploaded: its name holds control characters.",
               util.UploadRefusal("a\uFFFE.txt", 0));
+        // A read-only box's stored text with such a character comes back as the page showed it.
+        Check("stored text sent back", "True True False False False",
+              util.IsStoredTextSentBack("a\uFFFDb", "a\u0001b") + " " + util.IsStoredTextSentBack("a\u0001b", "a\u0001b") + " " +
+              util.IsStoredTextSentBack("a\uFFFDc", "a\u0001b") + " " + util.IsStoredTextSentBack("ab", "ab") + " " +
+              util.IsStoredTextSentBack(null, "a\u0001b"));
         Check("number", "12", util.ToSqlNumber("12", null));
         Check("signed decimal", "-3.5", util.ToSqlNumber(" -3.5 ", null));
         Check("injection refused", null, util.ToSqlNumber("1; DROP TABLE x", null));
