@@ -346,13 +346,20 @@ void AspxScriptWriter::WriteSaveAnswer(int indent)
 {
     if (IsPopUpForm())
     {
+        // The page that opened the pop-up says what the save did.
         m_out.Write(indent, "if(!getMessageString(doc, 'messageDiv', 'messageDiv'))\n");
+        m_out.Write(indent, "{\n");
+        m_out.Write(indent + 1, "if(window.opener && !window.opener.closed && "
+                                "window.opener.getMessageString)\n");
+        m_out.Write(indent + 2,
+                    "window.opener.getMessageString(doc, 'messageDiv', 'messageDiv');\n");
         m_out.Write(indent + 1, "window.close();\n");
+        m_out.Write(indent, "}\n");
         return;
     }
     m_out.Write(indent, "updateReport(httpRequest, 'ctl00_KestraneWeavoContent_reportDiv');\n");
     m_out.Write(indent, "if(!getMessageString(doc, 'messageDiv', 'messageDiv'))\n");
-    if (!IsUpdatePage())
+    if (!LeavesPageAfterSave(m_pageFile))
         m_out.Write(indent + 1, "resetAllControls();\n");
     else if (IsChangePasswordForm())
         m_out.Write(indent + 1, "window.location = \"Login.aspx\";\n");

@@ -14,6 +14,7 @@
 #include "gen_web/PageControls.h"
 #include "gen_web/PageFileKinds.h"
 #include "gen_web/PageHeaderWriter.h"
+#include "gen_web/PostedValueRead.h"
 #include "model/EventRecmpFields.h"
 #include "model/Field.h"
 #include "model/FieldRep.h"
@@ -46,6 +47,11 @@ CString ControlName(const FieldRep& control)
 {
     const CString name = FieldNameOrEmpty(control.GetField());
     return name.IsEmpty() ? name : PageControlId(name);
+}
+
+CString UnkeptUploadNoteId(const FieldRep& control)
+{
+    return ControlName(control) + "_unkept";
 }
 
 CString ColumnName(const FieldRep& control)
@@ -400,17 +406,36 @@ void CodeBehindFragments::WriteRequestLimitReply(int indent, const CString& page
 
 void CodeBehindFragments::WriteKeptMessage(int indent)
 {
-    m_out.Write(indent, "this.MessageLabel.Text = Server.HtmlEncode(new "
-                        "UtilHandler().TakePageMessage(this));\n");
+    m_out.Write(indent, "new UtilHandler().ShowPageMessage(this, this.MessageLabel);\n");
 }
 
-void CodeBehindFragments::WriteShowRefusedUpdate(int indent, bool writesReport, bool writesGrids)
+void CodeBehindFragments::WriteShowRefusedUpdate(int indent, bool writesReport, bool writesGrids,
+                                                 const std::vector<FieldRep*>& controls)
 {
     m_out.Write(indent, "//A refused save stays on its page: the page shows the message, its "
                         "controls the values as posted\n");
     m_out.Write(indent, "void showRefusedUpdate()\n");
     m_out.Write(indent, "{\n");
+    // No browser gives a file back to its box: the page says which were not kept.
+    bool utilWritten = false;
+    for (const FieldRep* control : controls)
+    {
+        if (ControlKind(*control) != FieldRepData::FileUpload)
+            continue;
+        if (!utilWritten)
+            m_out.Write(indent + 1, "UtilHandler util = new UtilHandler();\n");
+        utilWritten = true;
+        const CString name = ControlName(*control);
+        m_out.Write(indent + 1,
+                    "m_messageString = util.NoteUnkeptUpload(this.%s, this.%s, \"%s\", %d, "
+                    "m_messageString);\n",
+                    name, UnkeptUploadNoteId(*control),
+                    EscapeCSharpString(MessageCaption(*control)),
+                    control->GetField()->GetLongestText());
+    }
     m_out.Write(indent + 1, "this.MessageLabel.Text = Server.HtmlEncode(m_messageString);\n");
+    // Not as the notice of a save that the page showed before.
+    m_out.Write(indent + 1, "this.MessageLabel.CssClass = \"ErrMessageStyle\";\n");
     if (writesReport)
         m_out.Write(indent + 1, "WriteReportServer();\n");
     m_out.Write(indent + 1, "WriteMenus();\n");

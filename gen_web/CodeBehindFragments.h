@@ -61,12 +61,16 @@ public:
     void WriteFileUploadUpdateValue(const FieldRep& control, int indent, const CString& replyPage);
     // showRefusedUpdate() of a page whose form posts the whole page (an upload's): the message in
     // "MessageLabel" and the page drawn as its first answer draws it, the report and the grids
-    // too when asked, while the controls keep the values as posted.
-    void WriteShowRefusedUpdate(int indent, bool writesReport, bool writesGrids);
+    // too when asked, while the controls keep the values as posted. Each upload of the controls
+    // (those the page draws) that received a file has it named as not kept, beside its box and
+    // in the message.
+    void WriteShowRefusedUpdate(int indent, bool writesReport, bool writesGrids,
+                                const std::vector<FieldRep*>& controls);
     // Page_Error of an upload page: a post larger than the server takes, whose form cannot be
     // read, goes to the page of keyName's record (the Add page without one) with a message.
     void WriteRequestLimitReply(int indent, const CString& pageFileName, const CString& keyName);
-    // The message label shows the message that the page's last answer kept for it.
+    // The message label shows the message that the page's last answer kept for it, a save's as a
+    // notice.
     void WriteKeptMessage(int indent);
     // Once the record that holds the request's uploads is written: the files stay, at once
     // or, written in the request's open save (inSave), once it commits.
@@ -160,6 +164,8 @@ private:
 // The control's id in the page and the name of its members: its field's name as PageControlId
 // makes it; empty without field.
 CString ControlName(const FieldRep& control);
+// The id of the label beside an upload's box that says when a refused save did not keep its file.
+CString UnkeptUploadNoteId(const FieldRep& control);
 // The control's field name as the column of a query's table names it, inside a C# string literal;
 // empty without field.
 CString ColumnName(const FieldRep& control);

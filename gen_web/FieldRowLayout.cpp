@@ -374,6 +374,11 @@ void FieldRowLayout::WriteFileUploadCell(FieldRep& control, int indent)
                  "<input id=\"%s\" type=\"file\" Visible = \"false\" runat=\"server\"/>\n",
                  "<input id=\"%s\" type=\"file\" ReadOnly = \"true\" runat=\"server\"/>\n",
                  "<input id=\"%s\" type=\"file\" runat=\"server\"/>\n", id);
+    // Where a refused save says, under the box, that the file chosen was not kept.
+    m_out.Write(indent + 2,
+                "<asp:Label ID=\"%s\" CssClass = \"ErrMessageStyle\" style = \"display:block\" "
+                "EnableViewState = \"false\" runat=\"server\"></asp:Label>\n",
+                EscapeXml(UnkeptUploadNoteId(control)));
     if (IsUpdatePageFile())
     {
         m_out.Write(indent + 2, "<br/>\n");

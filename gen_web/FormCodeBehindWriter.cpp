@@ -80,7 +80,7 @@ void FormCodeBehindWriter::WriteAddPage()
     if (IsUploadPage())
     {
         m_fragments.WriteShowRefusedUpdate(2, m_form.GetReport() != nullptr,
-                                           /*writesGrids=*/false);
+                                           /*writesGrids=*/false, GetPlacedControls(m_form));
         m_fragments.WriteRequestLimitReply(2, m_pageBaseName + "Add.aspx", "");
     }
     m_fragments.ClearObjects();
@@ -115,7 +115,7 @@ void FormCodeBehindWriter::WriteUpdatePage()
     if (IsUploadPage())
     {
         m_fragments.WriteShowRefusedUpdate(2, m_form.GetReport() != nullptr,
-                                           /*writesGrids=*/false);
+                                           /*writesGrids=*/false, GetPlacedControls(m_form));
         m_fragments.WriteRequestLimitReply(2, m_pageBaseName + "Update.aspx", m_key);
     }
     WriteHandleDelete(2);
@@ -176,11 +176,8 @@ void FormCodeBehindWriter::WriteAddPageLoad(int indent)
     m_fragments.WriteDateDefaults(GetPlacedControls(m_form), i + 2);
     m_textFile.Write(i + 2, "initializeControls();\n");
     m_textFile.Write(i + 2, "extractAndAssignValuesToControls();\n");
-    if (IsUploadPage())
-    {
-        m_textFile.Write(i + 2, "m_messageString = new UtilHandler().TakePageMessage(this);\n");
-        m_textFile.Write(i + 2, "this.MessageLabel.Text = Server.HtmlEncode(m_messageString);\n");
-    }
+    // The message that the last answer kept: of a save, or of a refused upload.
+    m_fragments.WriteKeptMessage(i + 2);
     if (m_form.GetReport() != nullptr)
         m_textFile.Write(i + 2, "WriteReportServer();\n");
     WriteCodeLines(m_textFile, {
@@ -215,9 +212,8 @@ void FormCodeBehindWriter::WriteUpdatePageLoad(int indent)
                        {i + 1, "{"},
                    });
     m_fragments.WriteComboResets(GetPlacedControls(m_form), i + 2);
-    // The message of a refused upload, which returned here.
-    if (IsUploadPage())
-        m_fragments.WriteKeptMessage(i + 2);
+    // The message kept for this page, as of a refused upload, which returned here.
+    m_fragments.WriteKeptMessage(i + 2);
     if (m_form.GetReport() != nullptr)
         m_textFile.Write(i + 2, "WriteReportServer();\n");
     m_textFile.Write(i + 2, "WriteMenus();\n");
@@ -294,7 +290,7 @@ void FormCodeBehindWriter::WriteHandleAdd(int indent)
     if (IsUploadPage())
         WriteUploadReply(i + 2, "Record Added Successfully!");
     else
-        WriteActionReply(i + 2, /*upload=*/false);
+        WriteActionReply(i + 2, /*upload=*/false, "Record Added Successfully!");
     WriteCatch(i, IsUploadPage(), /*savesUploads=*/IsUploadPage(), SavesAccounts(),
                /*showsRefusal=*/IsUploadPage(), /*readsValues=*/true);
 }
@@ -329,7 +325,7 @@ void FormCodeBehindWriter::WriteHandleUpdate(int indent)
     if (IsUploadPage())
         WriteUploadReply(i + 2, "Record Updated Successfully!");
     else
-        WriteActionReply(i + 2, /*upload=*/false);
+        WriteActionReply(i + 2, /*upload=*/false, "Record Updated Successfully!");
     WriteCatch(i, IsUploadPage(), /*savesUploads=*/IsUploadPage(), SavesAccounts(),
                /*showsRefusal=*/IsUploadPage(), /*readsValues=*/true);
 }
@@ -364,7 +360,7 @@ void FormCodeBehindWriter::WriteHandleDelete(int indent)
         WriteDataObjectCall(i + 3, "Delete", "Deleted");
         m_textFile.Write(i + 2, "}\n");
     }
-    WriteActionReply(i + 2, m_form.HasFileUploadControl());
+    WriteActionReply(i + 2, m_form.HasFileUploadControl(), "Record Deleted Successfully!");
     WriteCatch(i, m_form.HasFileUploadControl(), /*savesUploads=*/false, /*endsSave=*/false,
                /*showsRefusal=*/false, /*readsValues=*/false);
 }
@@ -539,9 +535,9 @@ void FormCodeBehindWriter::WriteValueLine(const FieldRep& control, int indent, b
         WriteStoredValue(control, indent, /*declared=*/true);
         return;
     }
-    m_textFile.Write(
-        indent, "String %s = %s;\n", name,
-        PostedValueRead(*m_pageFile, control, "this.Request.Form[\"" + name + "\"]", CString()));
+    WritePostedValueLine(
+        m_textFile, indent, *m_pageFile, control, "this.Request.Form[\"" + name + "\"]", CString(),
+        update ? "dtRecord.Rows[0][\"" + ColumnName(control) + "\"].ToString()" : CString());
     if (update && KeepsStoredWhenLeftOut(*m_pageFile, control))
     {
         m_textFile.Write(indent, "if (%s == null)\n", name);
@@ -561,13 +557,19 @@ void FormCodeBehindWriter::WriteStoredValue(const FieldRep& control, int indent,
                      declared ? "String " : "", ControlName(control), ColumnName(control));
 }
 
-void FormCodeBehindWriter::WriteActionReply(int indent, bool upload)
+void FormCodeBehindWriter::WriteActionReply(int indent, bool upload, const char* savedMessage)
 {
     if (upload)
     {
         m_textFile.Write(indent, "new UtilHandler().KeepPageMessage(this, m_messageString);\n");
         m_textFile.Write(indent, "Response.Redirect(\"%s\");\n", EscapeCSharpString(ReplyPage()));
         return;
+    }
+    // After a save the page's script leaves for another page, which shows what it did.
+    if (savedMessage != nullptr && LeavesPageAfterSave(*m_pageFile))
+    {
+        m_textFile.Write(indent, "if (m_messageString == \"%s\")\n", savedMessage);
+        m_textFile.Write(indent + 1, "new UtilHandler().KeepPageMessage(this, m_messageString);\n");
     }
     WriteCodeLines(m_textFile, {
                                    {indent, "Response.CacheControl = \"no-cache\";"},
@@ -713,6 +715,7 @@ bool FormCodeBehindWriter::KeepsAnyStoredValue() const
                                [this](const FieldRep* control)
                                {
                                    return KeepsStoredWhenLeftOut(*m_pageFile, *control) ||
+                                          SendsBackStoredText(*m_pageFile, *control) ||
                                           !IsPostedByPage(*control, /*detailRow=*/false);
                                });
 }

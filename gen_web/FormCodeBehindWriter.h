@@ -56,8 +56,9 @@ private:
     // The record key of a save or delete request.
     void WritePasswordChange(int indent);
     void WriteRequestKey(int indent, bool fromHiddenField);
-    // The handler's result: a redirect to ReplyPage on an upload page, else the XML answer.
-    void WriteActionReply(int indent, bool upload);
+    // The handler's result: a redirect to ReplyPage on an upload page, else the XML answer,
+    // keeping savedMessage, when it is the answer, for the page that the script goes to.
+    void WriteActionReply(int indent, bool upload, const char* savedMessage = nullptr);
     // The result of an upload page's save: a saved one (savedMessage) is answered as any, a
     // refused one shown on its page with the values as posted (showRefusedUpdate).
     void WriteUploadReply(int indent, const char* savedMessage);

@@ -54,8 +54,7 @@ void FormDesignerWriter::WriteDeclarations()
     std::vector<LinkControl*> links = m_form.GetPreLinkList();
     links.insert(links.end(), m_form.GetPostLinkList().begin(), m_form.GetPostLinkList().end());
     PageHeaderWriter(*m_project, m_form, m_textFile).WriteLinkDeclarations(links, 2);
-    if (m_form.HasFileUploadControl())
-        WriteDeclaration("WebControls.Label MessageLabel;\n", "");
+    WriteDeclaration("WebControls.Label MessageLabel;\n", "");
     WriteDeclaration("HtmlControls.HtmlGenericControl messageDiv;\n", "");
     if (m_pageTemplate >= 3 && m_pageTemplate <= 5)
         WriteDeclaration("WebControls.Label LabelUsername;\n", "");
@@ -94,6 +93,7 @@ void WriteDesignerControlDeclarations(TextFile& out, const std::vector<FieldRep*
             break;
         case FieldRepData::FileUpload:
             WriteDesignerDeclaration(out, "HtmlControls.HtmlInputFile  %s;\n", name);
+            WriteDesignerDeclaration(out, "WebControls.Label %s;\n", UnkeptUploadNoteId(*control));
             if (update)
                 WriteDesignerDeclaration(out, "WebControls.Label  %sLabel;\n", name);
             break;

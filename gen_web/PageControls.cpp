@@ -5,6 +5,7 @@
 #include "entities/ClassInvokation.h"
 #include "entities/Form.h"
 #include "entities/Transaction.h"
+#include "gen_web/PageFileKinds.h"
 #include "model/Field.h"
 #include "model/FieldRep.h"
 #include "model/FieldRepData.h"
@@ -149,6 +150,16 @@ bool IsRecomputeTarget(FormInterface& page, const FieldRep* control)
             return true;
     }
     return false;
+}
+
+bool LeavesPageAfterSave(const AspFile& pageFile)
+{
+    const FormInterface* owner = pageFile.GetOwnerPage();
+    if (dynamic_cast<const Transaction*>(owner) != nullptr)
+        return true;
+    const auto* form = dynamic_cast<const Form*>(owner);
+    return form != nullptr && form->GetDisplayType() != 1 &&
+           pageFile.GetFileKind() == formUpdateFileKind;
 }
 
 CString GetVisibilityText(const AspFile& pageFile, const FieldRep& control)

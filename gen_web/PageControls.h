@@ -68,6 +68,10 @@ CString GetGridRowPrefix(const Transaction& transaction, const Table& table);
 // lists.
 bool IsRecomputeTarget(FormInterface& page, const FieldRep* control);
 
+// After a sound save the page's script goes to another page, which shows the message the save
+// kept for it: from a form's Update page but a pop-up's, from every master-detail page.
+bool LeavesPageAfterSave(const AspFile& pageFile);
+
 // The visibility name of the control's field on the page file; empty when it has none.
 CString GetVisibilityText(const AspFile& pageFile, const FieldRep& control);
 

@@ -56,13 +56,21 @@ void PageHeaderWriter::WriteAccountLinks(int indent)
     m_out.Write(indent, "</table>\n");
 }
 
-void PageHeaderWriter::WriteMessageContainer(int indent)
+void PageHeaderWriter::WriteMessageContainer(int indent, bool keptMessage)
 {
     m_out.Write(indent, "<table class=\"MessageContainerTable\" width=\"98.8%%\">\n");
     m_out.Write(indent + 1, "<tr>\n");
     m_out.Write(indent + 2, "<td colspan = \"4\" align=\"center\" valign=\"middle\">\n");
     if (!m_page.HasFileUploadControl() && dynamic_cast<RDLCReport*>(&m_page) == nullptr)
-        m_out.Write(indent + 3, "<div id = \"messageDiv\" class = \"MessageClass\"> </div>\n");
+    {
+        if (keptMessage)
+            m_out.Write(indent + 3,
+                        "<div id = \"messageDiv\" class = \"MessageClass\"> <asp:Label "
+                        "ID=\"MessageLabel\" runat=\"server\" EnableViewState=\"false\">"
+                        "</asp:Label></div>\n");
+        else
+            m_out.Write(indent + 3, "<div id = \"messageDiv\" class = \"MessageClass\"> </div>\n");
+    }
     else
         m_out.Write(indent + 3, "<asp:Label ID=\"MessageLabel\" runat=\"server\" "
                                 "CssClass=\"ErrMessageStyle\"></asp:Label>\n");

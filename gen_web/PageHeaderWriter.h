@@ -22,8 +22,9 @@ public:
     // The account links, the top menu bar and the page's heading.
     void WritePageTop(const CString& heading);
     // The place of the server's answer: a message div filled by the page's script, or on pages
-    // that post back whole (uploads, RDLC reports) a message label.
-    void WriteMessageContainer(int indent);
+    // that post back whole (uploads, RDLC reports) a message label. With keptMessage the div
+    // holds the label too, for the message that the answer leading to the page kept for it.
+    void WriteMessageContainer(int indent, bool keptMessage = false);
     // The links that open a page, by alignment in three columns; nothing without links.
     void WriteThreeColumnTable(const std::vector<LinkControl*>& links, int indent);
     // The C# method that hides the links the role may not open.

@@ -52,5 +52,5 @@ void PageMarkupWriter::WriteLinksAndMessage()
 {
     PageHeaderWriter footer(*m_project, m_pageEntity, m_textFile);
     footer.WriteThreeColumnTable(m_pageEntity.GetPostLinkList(), 0);
-    footer.WriteMessageContainer(0);
+    footer.WriteMessageContainer(0, /*keptMessage=*/true);
 }

@@ -3,6 +3,7 @@
 #include "database/SqlText.h"
 #include "entities/AspFile.h"
 #include "entities/FormInterface.h"
+#include "gen_web/CodeBehindFragments.h"
 #include "gen_web/FieldRowLayout.h"
 #include "gen_web/PageControls.h"
 #include "gen_web/PageFileKinds.h"
@@ -10,6 +11,7 @@
 #include "model/Field.h"
 #include "model/FieldRep.h"
 #include "model/FieldRepData.h"
+#include "model/TextFile.h"
 #include "platform/core/LiteralEscaping.h"
 
 #include <algorithm>
@@ -177,10 +179,27 @@ bool KeepsStoredWhenLeftOut(const AspFile& pageFile, const FieldRep& control)
             GetVisibilityText(pageFile, control) == "ReadOnly");
 }
 
+bool SendsBackStoredText(const AspFile& pageFile, const FieldRep& control)
+{
+    const int kind = GetWrittenControlKind(control);
+    const int fileKind = pageFile.GetFileKind();
+    return (fileKind == formUpdateFileKind || fileKind == transactionUpdateFileKind) &&
+           GetVisibilityText(pageFile, control) == "ReadOnly" &&
+           (kind == FieldRepData::TextBox || kind == FieldRepData::TextArea);
+}
+
+CString MessageCaption(const FieldRep& control)
+{
+    // A control without a caption is named by its field.
+    const CString caption = control.GetFieldRepData()->GetCaption();
+    return caption.IsEmpty() ? control.GetField()->GetFieldName() : caption;
+}
+
 CString PostedValueRead(const AspFile& pageFile, const FieldRep& control, const CString& source,
                         const CString& row)
 {
     const int kind = GetWrittenControlKind(control);
+    const int type = control.GetField()->GetTypeCode();
     // An Update page's stored password has rules of its own, with their own messages: the old one
     // is checked, one left empty stays. The passwords of an Add page and an Update page's new
     // password and its confirmation, fields of the page alone, are required where the page's
@@ -206,17 +225,34 @@ CString PostedValueRead(const AspFile& pageFile, const FieldRep& control, const 
     if (ownChecks || MayBeLeftOut(pageFile, control))
         add("READ_MAY_BE_ABSENT");
     // A typed value takes what its box takes; a choice of a list has no limit of its own, nor a
-    // date, which the rule reads into a date of the calendar or refuses.
-    const int length = IsTextInputKind(kind) && !date ? control.GetBoxLength() : 0;
-    // A control without a caption is named by its field.
+    // number or a date, which their rules read as the column holds them or refuse.
+    const int length =
+        IsTextInputKind(kind) && !date && !IsNumberColumnType(type) ? control.GetBoxLength() : 0;
     const CString name = control.GetField()->GetFieldName();
-    const CString caption = control.GetFieldRepData()->GetCaption();
     std::string read = "util.ReadPosted(";
     read.reserve(160);
     read.append(source).append(", \"").append(EscapeCSharpString(name)).append("\", \"");
-    read.append(EscapeCSharpString(caption.IsEmpty() ? name : caption)).append("\", ");
+    read.append(EscapeCSharpString(MessageCaption(control))).append("\", ");
     read.append(rule.IsEmpty() ? "0" : rule.GetString()).append(", ");
     read.append(row.IsEmpty() ? "null" : row.GetString()).append(", ");
     read.append(std::to_string(length)).append(")");
     return CString(std::move(read));
+}
+
+void WritePostedValueLine(TextFile& out, int indent, const AspFile& pageFile,
+                          const FieldRep& control, const CString& source, const CString& row,
+                          const CString& stored)
+{
+    const CString name = ControlName(control);
+    if (stored.IsEmpty() || !SendsBackStoredText(pageFile, control))
+    {
+        out.Write(indent, "String %s = %s;\n", name,
+                  PostedValueRead(pageFile, control, source, row));
+        return;
+    }
+    out.Write(indent, "String %s = %s;\n", name, source);
+    out.Write(indent, "if (util.IsStoredTextSentBack(%s, %s))\n", name, stored);
+    out.Write(indent + 1, "%s = %s;\n", name, stored);
+    out.Write(indent, "else\n");
+    out.Write(indent + 1, "%s = %s;\n", name, PostedValueRead(pageFile, control, name, row));
 }

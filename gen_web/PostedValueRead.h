@@ -5,6 +5,7 @@
 class AspFile;
 class Field;
 class FieldRep;
+class TextFile;
 
 // What a page asks of a control's value before a save: its script checks it in the browser, and
 // the code-behind reads the posted value through UtilHandler.ReadPosted by the same rule, so that
@@ -46,8 +47,21 @@ bool MayBeLeftOut(const AspFile& pageFile, const FieldRep& control);
 // list (an unchecked check box is unchecked).
 bool KeepsStoredWhenLeftOut(const AspFile& pageFile, const FieldRep& control);
 
+// On an Update page, a read-only text box or text area: the page sends back the stored text as
+// it showed it, which then stays as stored although the page could not show all of it.
+bool SendsBackStoredText(const AspFile& pageFile, const FieldRep& control);
+
+// How the server's messages name the control: its caption, else its field's name.
+CString MessageCaption(const FieldRep& control);
+
 // The C# expression reading the posted value (source, a C# expression) of the control by the
 // page's rule, a typed text up to the characters its box takes; row is the C# expression of a
 // detail row's number, empty for the master.
 CString PostedValueRead(const AspFile& pageFile, const FieldRep& control, const CString& source,
                         const CString& row);
+// The line declaring the control's local with the posted value read by PostedValueRead; where the
+// page sends back a stored text (SendsBackStoredText), given the C# expression of the stored
+// value (stored, null for a row not yet stored), that text stays when it comes back as shown.
+void WritePostedValueLine(TextFile& out, int indent, const AspFile& pageFile,
+                          const FieldRep& control, const CString& source, const CString& row,
+                          const CString& stored);

@@ -29,6 +29,10 @@
 
 namespace
 {
+// What a master-detail page's sound save says, as a form's says it.
+constexpr const char* addedMessage = "Record Added Successfully!";
+constexpr const char* updatedMessage = "Record Updated Successfully!";
+constexpr const char* deletedMessage = "Record Deleted Successfully!";
 
 bool IsPlaced(const FieldRep* control)
 {
@@ -169,7 +173,9 @@ void TransactionCodeBehindWriter::WriteUploadReplies(const char* page, const CSt
 {
     if (!IsUploadPage())
         return;
-    m_fragments.WriteShowRefusedUpdate(2, /*writesReport=*/false, /*writesGrids=*/true);
+    m_fragments.WriteShowRefusedUpdate(
+        2, /*writesReport=*/false, /*writesGrids=*/true,
+        GetPlacedControls(m_transaction, m_transaction.GetBasicTable()));
     m_fragments.WriteRequestLimitReply(2, m_baseName + page, key);
 }
 
@@ -258,9 +264,8 @@ void TransactionCodeBehindWriter::WriteAddPageLoad(int indent)
     m_fragments.WriteDateDefaults(master, i + 2);
     m_textFile.Write(i + 2, "initializeControls();\n");
     m_textFile.Write(i + 2, "extractAndAssignValuesToControls();\n");
-    // The message of the upload page's last save, which redirected here.
-    if (IsUploadPage())
-        m_fragments.WriteKeptMessage(i + 2);
+    // The message of the page's last save, which led here.
+    m_fragments.WriteKeptMessage(i + 2);
     WriteCodeLines(m_textFile, {
                                    {i + 2, "WriteGridServer();"},
                                    {i + 2, "WriteMenus();"},
@@ -298,9 +303,8 @@ void TransactionCodeBehindWriter::WriteUpdatePageLoad(int indent)
                        {i + 1, "{"},
                    });
     m_fragments.WriteComboResets(master, i + 2);
-    // The message of a refused upload, which returned here.
-    if (IsUploadPage())
-        m_fragments.WriteKeptMessage(i + 2);
+    // The message kept for this page, as of a refused upload, which returned here.
+    m_fragments.WriteKeptMessage(i + 2);
     m_textFile.Write(i + 2, "WriteMenus();\n");
     m_textFile.Write(i + 2, "ManageLinkVisibility();\n");
     // A role that only a report's rows lead here gets no input that acts on the record.
@@ -351,11 +355,12 @@ void TransactionCodeBehindWriter::WriteHandleAdd(int indent)
     m_textFile.Write(i + 1, "%s.HandlePostAdd();\n", m_dataObject);
     for (const Table* table : m_transaction.GetDetailTables())
         m_textFile.Write(i + 1, "addDetailsFor%s(basicId);\n", table->GetTableName());
+    m_textFile.Write(i + 1, "m_messageString = \"%s\";\n", addedMessage);
     m_textFile.Write(i, "}\n");
     m_textFile.Write(i, "else\n");
     m_textFile.Write(i + 1, "m_messageString = \"Can not Add Basic Record!\";\n");
     m_fragments.WriteSaveCommit(i, IsUploadPage());
-    WriteSaveReply(i);
+    WriteSaveReply(i, addedMessage);
     WriteCatch(indent, /*savesUploads=*/IsUploadPage(), /*refusesRows=*/true,
                /*showsRefusal=*/IsUploadPage());
 }
@@ -476,24 +481,26 @@ void TransactionCodeBehindWriter::WriteHandleUpdate(int indent)
     m_textFile.Write(i + 1, "%s.HandlePostUpdate();\n", m_dataObject);
     for (const Table* table : m_transaction.GetDetailTables())
         m_textFile.Write(i + 1, "update%s();\n", table->GetTableName());
+    m_textFile.Write(i + 1, "m_messageString = \"%s\";\n", updatedMessage);
     m_textFile.Write(i, "}\n");
     m_textFile.Write(i, "else\n");
     m_textFile.Write(i + 1, "m_messageString = \"Can not Update Basic Record\";\n");
     m_fragments.WriteSaveCommit(i, IsUploadPage());
-    WriteSaveReply(i);
+    WriteSaveReply(i, updatedMessage);
     WriteCatch(indent, /*savesUploads=*/IsUploadPage(), /*refusesRows=*/true,
                /*showsRefusal=*/IsUploadPage());
 }
 
-// A saved record says nothing; on an upload page a refused one stays on its page.
-void TransactionCodeBehindWriter::WriteSaveReply(int indent)
+// A saved record says so (savedMessage) on the page it leads to; on an upload page a refused one
+// stays on its page.
+void TransactionCodeBehindWriter::WriteSaveReply(int indent, const char* savedMessage)
 {
     if (!IsUploadPage())
     {
-        WriteReply(indent);
+        WriteReply(indent, savedMessage);
         return;
     }
-    m_textFile.Write(indent, "if (m_messageString != \"\")\n");
+    m_textFile.Write(indent, "if (m_messageString != \"%s\")\n", savedMessage);
     m_textFile.Write(indent + 1, "showRefusedUpdate();\n");
     m_textFile.Write(indent, "else\n");
     m_textFile.Write(indent, "{\n");
@@ -716,9 +723,10 @@ void TransactionCodeBehindWriter::WriteHandleDelete(int indent)
         m_textFile.Write(i + 1, "delete_%s();\n", table->GetTableName());
     m_textFile.Write(i + 1, "%s.SetPrimaryKey(id);\n", m_dataObject);
     m_textFile.Write(i + 1, "%s.HandleDelete();\n", m_dataObject);
+    m_textFile.Write(i + 1, "m_messageString = \"%s\";\n", deletedMessage);
     m_textFile.Write(i, "}\n");
     m_fragments.WriteSaveCommit(i, /*keepsHeldUploads=*/false);
-    WriteReply(i);
+    WriteReply(i, deletedMessage);
     WriteCatch(indent, /*savesUploads=*/false, /*refusesRows=*/false, /*showsRefusal=*/false);
 }
 
@@ -765,6 +773,7 @@ void TransactionCodeBehindWriter::WriteValuesArray(const Table& table, int inden
         [this, master](const FieldRep* control)
         {
             return IsPlaced(control) && (KeepsStoredWhenLeftOut(*m_pageFile, *control) ||
+                                         SendsBackStoredText(*m_pageFile, *control) ||
                                          !IsPostedByPage(*control, !master));
         });
     if (update && ((updateFile != nullptr && updateFile->HasInvisibleField()) || keepsStored))
@@ -823,9 +832,10 @@ void TransactionCodeBehindWriter::WriteValuesArray(const Table& table, int inden
                 m_textFile.Write(indent, "String %s = dtRecord.Rows[0][\"%s\"].ToString();\n", name,
                                  column);
             else
-                m_textFile.Write(indent, "String %s = %s;\n", name,
-                                 PostedValueRead(*m_pageFile, *control,
-                                                 "this.Request.Form[\"" + name + "\"]", CString()));
+                WritePostedValueLine(m_textFile, indent, *m_pageFile, *control,
+                                     "this.Request.Form[\"" + name + "\"]", CString(),
+                                     update ? "dtRecord.Rows[0][\"" + column + "\"].ToString()"
+                                            : CString());
             if (!stored && keeps)
             {
                 m_textFile.Write(indent, "if (%s == null)\n", name);
@@ -844,9 +854,11 @@ void TransactionCodeBehindWriter::WriteValuesArray(const Table& table, int inden
                                  "dtRecord.Rows[0][\"%s\"].ToString() : null;\n",
                                  name, column);
             else
-                m_textFile.Write(indent, "String %s = %s;\n", name,
-                                 PostedValueRead(*m_pageFile, *control,
-                                                 "this.Request.Form[searchString]", "rowNo"));
+                WritePostedValueLine(m_textFile, indent, *m_pageFile, *control,
+                                     "this.Request.Form[searchString]", "rowNo",
+                                     update ? "(dtRecord.Rows.Count > 0 ? dtRecord.Rows[0][\"" +
+                                                  column + "\"].ToString() : null)"
+                                            : CString());
             if (!stored && keeps)
             {
                 m_textFile.Write(indent, "if (%s == null && dtRecord.Rows.Count > 0)\n", name);
@@ -872,7 +884,7 @@ void TransactionCodeBehindWriter::WriteValuesArray(const Table& table, int inden
     m_textFile.Write(0, " \n");
 }
 
-void TransactionCodeBehindWriter::WriteReply(int indent)
+void TransactionCodeBehindWriter::WriteReply(int indent, const char* savedMessage)
 {
     if (IsUploadPage())
     {
@@ -880,6 +892,12 @@ void TransactionCodeBehindWriter::WriteReply(int indent)
         m_textFile.Write(indent, "Response.Redirect(\"%s\");\n",
                          EscapeCSharpString(m_baseName + "Add.aspx"));
         return;
+    }
+    // After a save the page's script goes to the Add page, which shows what it did.
+    if (savedMessage != nullptr)
+    {
+        m_textFile.Write(indent, "if (m_messageString == \"%s\")\n", savedMessage);
+        m_textFile.Write(indent + 1, "new UtilHandler().KeepPageMessage(this, m_messageString);\n");
     }
     WriteCodeLines(m_textFile, {
                                    {indent, "Response.CacheControl = \"no-cache\";"},
@@ -1066,9 +1084,7 @@ void TransactionCodeBehindWriter::WriteDesignerFile(const char* mode)
     }
     const std::vector<FieldRep*> master = ControlsOf(*m_transaction.GetBasicTable());
     WriteDesignerControlDeclarations(m_textFile, master, update);
-    // The markup has the label wherever a control of the page uploads a file.
-    if (IsUploadPage())
-        WriteDesignerDeclaration(m_textFile, "WebControls.Label MessageLabel;\n", "");
+    WriteDesignerDeclaration(m_textFile, "WebControls.Label MessageLabel;\n", "");
     WriteDesignerDeclaration(m_textFile, "WebControls.Menu Menu1;\n", "");
     std::vector<LinkControl*> links = m_transaction.GetPreLinkList();
     links.insert(links.end(), m_transaction.GetPostLinkList().begin(),

@@ -89,11 +89,13 @@ private:
     CString MasterLockString() const;
     // The master key from the request, or from its hidden control on an upload page.
     void WriteRequestKey(const char* local, int indent);
-    // The handler's answer: a redirect on an upload page, else the grids and the message as XML.
-    void WriteReply(int indent);
-    // The answer after the save: on an upload page a refused save (a message) is shown on the
-    // page with the values and rows as posted (showRefusedUpdate), a saved one answered as any.
-    void WriteSaveReply(int indent);
+    // The handler's answer: a redirect on an upload page, else the grids and the message as XML,
+    // keeping savedMessage, when it is the answer, for the Add page that the script goes to.
+    void WriteReply(int indent, const char* savedMessage = nullptr);
+    // The answer after the save: on an upload page a refused save (any message but
+    // savedMessage) is shown on the page with the values and rows as posted
+    // (showRefusedUpdate), a saved one answered as any.
+    void WriteSaveReply(int indent, const char* savedMessage);
     // On an upload page, showRefusedUpdate() and the answer to a request over the site's limit,
     // which returns to the page (its file name after the page's name) of the record key.
     void WriteUploadReplies(const char* page, const CString& key);

@@ -254,9 +254,20 @@ void UtilHandlerWriter::WritePostedValueReader()
             {4, "throw new SaveRefusedException(\"The form did not send \" + caption + where + "
                 "\".\");"},
             {3, "}"},
-            {3, "if (HasUncarriedCharacter(value))"},
+            {3, "int uncarried = UncarriedIndex(value);"},
+            {3, "if (uncarried >= 0)"},
             {4, "throw new SaveRefusedException(\"Please enter \" + caption + where + \" without "
-                "control characters\");"},
+                "control characters (one is at character \" +"},
+            {5, "CharacterPlace(value, uncarried) + \")\");"},
+            {3,
+             "//A page shows such a character as U+FFFD: stored, it would stand for the one that "
+             "was lost"},
+            {3, "int replaced = value.IndexOf('\\uFFFD');"},
+            {3, "if (replaced >= 0)"},
+            {4, "throw new SaveRefusedException(\"Please enter \" + caption + where + \" without "
+                "the replacement character \\uFFFD (at character \" +"},
+            {5, "CharacterPlace(value, replaced) + \"): it stands for a character that the page "
+                "cannot show\");"},
             {3, "if (maxLength > 0 && value.Length > maxLength)"},
             {4, "throw new SaveRefusedException(\"Please enter at most \" + maxLength + \" "
                 "characters for \" + caption + where);"},
@@ -951,6 +962,17 @@ void UtilHandlerWriter::WritePageMessage()
                        {3, "page.Session.Remove(\"page_message\");"},
                        {3, "return message;"},
                        {2, "}"},
+                       {2, "//Shows the message kept for the page in its label, a save's as a "
+                           "notice, any other as a refusal"},
+                       {2, "public void ShowPageMessage(System.Web.UI.Page page, "
+                           "System.Web.UI.WebControls.Label label)"},
+                       {2, "{"},
+                       {3, "String message = TakePageMessage(page);"},
+                       {3, "label.Text = page.Server.HtmlEncode(message);"},
+                       {3, "if (message != \"\")"},
+                       {4, "label.CssClass = message.IndexOf(\"Successfully\") >= 0 ? "
+                           "\"MessageClass\" : \"ErrMessageStyle\";"},
+                       {2, "}"},
                    });
 }
 
@@ -983,6 +1005,28 @@ void UtilHandlerWriter::WriteUploadStore()
             {4, "return \"The file \" + name + \" was not uploaded: the server cannot store a "
                 "file of this name.\";"},
             {3, "return null;"},
+            {2, "}"},
+            {2, "//A refused save keeps no file: with a file in the box that a save takes (one "
+                "with content), the note"},
+            {2, "//beside the box says that it was not kept (or why it is not taken), and the "
+                "message given back too"},
+            {2, "public String NoteUnkeptUpload(System.Web.UI.HtmlControls.HtmlInputFile box, "
+                "System.Web.UI.WebControls.Label note,"},
+            {3, "String caption, int columnLength, String message)"},
+            {2, "{"},
+            {3, "if (box.PostedFile == null || box.PostedFile.ContentLength == 0)"},
+            {4, "return message;"},
+            {3, "String name = GetFileName(box.PostedFile.FileName);"},
+            {3, "String said = UploadRefusal(name, columnLength);"},
+            {3, "if (said == null)"},
+            {4, "said = \"The file \" + name + \" chosen for \" + caption + \" was not kept: "
+                "choose it again.\";"},
+            {3, "note.Text = System.Web.HttpUtility.HtmlEncode(said);"},
+            {3, "if (message.IndexOf(said) >= 0)"},
+            {4, "return message;"},
+            {3, "if (message.Length > 0 && !message.EndsWith(\".\") && !message.EndsWith(\"!\"))"},
+            {4, "message += \".\";"},
+            {3, "return (message + \" \" + said).TrimStart();"},
             {2, "}"},
             {2, "//True when the request is larger than the server takes: its form cannot be "
                 "read"},
@@ -1149,17 +1193,43 @@ void UtilHandlerWriter::WriteXmlCharacterCheck()
             {4, "return 0;"},
             {3, "return 1;"},
             {2, "}"},
-            {2, "//True when the text holds a character that no XML document can carry"},
-            {2, "public bool HasUncarriedCharacter(String text)"},
+            {2, "//The index of the first character that no XML document can carry, -1 when there "
+                "is none"},
+            {2, "public int UncarriedIndex(String text)"},
             {2, "{"},
             {3, "for (int i = 0; i < text.Length; i++)"},
             {3, "{"},
             {4, "int length = CarriedLength(text, i);"},
             {4, "if (length == 0)"},
-            {5, "return true;"},
+            {5, "return i;"},
             {4, "i += length - 1;"},
             {3, "}"},
-            {3, "return false;"},
+            {3, "return -1;"},
+            {2, "}"},
+            {2, "//True when the text holds a character that no XML document can carry"},
+            {2, "public bool HasUncarriedCharacter(String text)"},
+            {2, "{"},
+            {3, "return UncarriedIndex(text) >= 0;"},
+            {2, "}"},
+            {2, "//True when a read-only box sent back its stored text, which holds such a "
+                "character, as the page showed it:"},
+            {2, "//as it stands or with U+FFFD in that character's place"},
+            {2, "public bool IsStoredTextSentBack(String posted, String stored)"},
+            {2, "{"},
+            {3, "return posted != null && stored != null && HasUncarriedCharacter(stored) &&"},
+            {4, "(posted == stored || posted == CarriedText(stored));"},
+            {2, "}"},
+            {2, "//Where the character at the index stands as the user counts, from 1: a surrogate "
+                "pair is one character"},
+            {2, "public int CharacterPlace(String text, int index)"},
+            {2, "{"},
+            {3, "int place = 1;"},
+            {3, "for (int i = 1; i <= index; i++)"},
+            {3, "{"},
+            {4, "if (!Char.IsSurrogatePair(text[i - 1], text[i]))"},
+            {5, "place++;"},
+            {3, "}"},
+            {3, "return place;"},
             {2, "}"},
             {2, "//The text with each character that no XML document can carry replaced by "
                 "U+FFFD, so that what is"},

@@ -95,13 +95,11 @@ int Field::GetLongestText() const
     constexpr int intText = 11;
     constexpr int bigintText = 20;
     constexpr int moneyText = 21;
-    // A double in plain decimals as the pages' numbers are read: "-0.", 323 zeros and the 5 of the
-    // smallest one, two more than the 309 digits of the largest.
-    constexpr int floatText = 327;
     // "dd/mm/yyyy" or "mm/dd/yyyy", as the pages write a date.
     constexpr int dateText = 10;
-    // A decimal of unknown precision: a sign, the 38 digits of the widest and a point.
-    constexpr int widestDecimalText = 40;
+    // A number that a statement takes as it stands, as a float or a decimal of unknown precision
+    // is read: 38 digits at most, the smallest of them after "-0.".
+    constexpr int statementNumberText = 41;
     switch (m_typeCode)
     {
     case FieldTypeChar:
@@ -116,10 +114,10 @@ int Field::GetLongestText() const
     case FieldTypeMoney:
         return moneyText;
     case FieldTypeFloat:
-        return floatText;
+        return statementNumberText;
     case FieldTypeDecimal:
         // The scripts make it Decimal(precision, 0): a sign and the digits.
-        return m_precision > 0 ? m_precision + 1 : widestDecimalText;
+        return m_precision > 0 ? m_precision + 1 : statementNumberText;
     case FieldTypeDateTime:
         return dateText;
     default:

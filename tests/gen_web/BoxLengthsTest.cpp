@@ -1,5 +1,6 @@
 #include "entities/Form.h"
 #include "entities/Transaction.h"
+#include "gen_web/PostedValueRead.h"
 #include "gen_web/ProjectWriterSet.h"
 #include "model/Field.h"
 #include "model/FieldRep.h"
@@ -131,8 +132,9 @@ int ExpectBoxes(const Written& pages, const std::pair<std::string, const Field*>
     for (const std::string& markup : pages.markup)
         EXPECT_EQ(MaxLengths(markup, field.first),
                   row ? std::vector<int>{} : std::vector<int>{longest});
-    // A date is read by the date rule, which takes dates of the calendar only.
-    const int read = field.second->GetTypeCode() == FieldTypeDateTime ? 0 : longest;
+    // A number or a date is read by its rule, which takes what the column holds only.
+    const int type = field.second->GetTypeCode();
+    const int read = type == FieldTypeDateTime || IsNumberColumnType(type) ? 0 : longest;
     for (const std::string& text : pages.code)
         EXPECT_EQ(ReadLimits(text, field.first, row), std::vector<int>{read});
     return 1;

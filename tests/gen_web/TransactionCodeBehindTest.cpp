@@ -176,8 +176,8 @@ TEST(TransactionCodeBehind, DetailUploadPageShowsTheKeptMessage)
         .WriteTransactionCodeBehind(fixture.Sale());
     for (const auto& [file, line] :
          {std::pair{"saleAdd.aspx.cs", "new UtilHandler().KeepPageMessage(this, m_messageString);"},
-          std::pair{"saleAdd.aspx.cs", "this.MessageLabel.Text = Server.HtmlEncode(new "
-                                       "UtilHandler().TakePageMessage(this));"},
+          std::pair{"saleAdd.aspx.cs",
+                    "new UtilHandler().ShowPageMessage(this, this.MessageLabel);"},
           std::pair{"saleUpdate.aspx.designer.cs", "WebControls.Label MessageLabel;"}})
         EXPECT_NE(std::string::npos, ReadHostFile(fixture.PageFolder() / file).find(line))
             << file << ": " << line;

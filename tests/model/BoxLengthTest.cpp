@@ -6,23 +6,12 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <cfloat>
-#include <charconv>
 #include <cstdint>
 #include <map>
 #include <string>
 
 namespace
 {
-// The length of the text of a number, as written in plain decimals (the shortest that reads back
-// as the same double).
-int PlainLength(double value)
-{
-    char text[400];
-    return static_cast<int>(
-        std::to_chars(text, text + sizeof text, value, std::chars_format::fixed).ptr - text);
-}
-
 int Length(const std::string& text)
 {
     return static_cast<int>(text.size());
@@ -37,9 +26,9 @@ Field TypedField(int typeCode, int size, int precision = 0)
 }
 
 // Every type of the program's list takes the longest value its column holds: the smallest
-// numbers with their signs (money's of both servers, a double down to the smallest one in plain
-// decimals), a decimal's sign and digits, a date as the pages write it, n characters of a
-// character column; the long texts no limit.
+// numbers with their signs (money's of both servers; a float as a statement takes a number, 38
+// digits at most, the smallest of them after "-0."), a decimal's sign and digits, a date as the
+// pages write it, n characters of a character column; the long texts no limit.
 TEST(FieldLongestTextTest, EveryTypeTakesTheLongestValueItsColumnHolds)
 {
     const std::string money = "-922337203685477.5808";
@@ -48,7 +37,7 @@ TEST(FieldLongestTextTest, EveryTypeTakesTheLongestValueItsColumnHolds)
         {"int", Length(std::to_string(INT32_MIN))},
         {"bigint", Length(std::to_string(INT64_MIN))},
         {"money", std::max(Length(money), Length(postgresMoney))},
-        {"float", std::max(PlainLength(-DBL_MAX), PlainLength(-DBL_TRUE_MIN))},
+        {"float", Length("-0." + std::string(38, '1'))},
         {"Decimal", Length("-" + std::string(18, '9'))},
         {"DateTime", Length("dd/mm/yyyy")},
         {"char", 37},
@@ -75,7 +64,7 @@ TEST(FieldLongestTextTest, EveryTypeTakesTheLongestValueItsColumnHolds)
     EXPECT_EQ(types, static_cast<int>(longest.size()));
     // A decimal of no precision, as an import leaves it: what the widest one takes.
     EXPECT_EQ(TypedField(FieldTypeDecimal, 9, 0).GetLongestText(),
-              Length("-" + std::string(38, '9') + "."));
+              Length("-0." + std::string(38, '1')));
 }
 
 // A control's box takes its field's longest text while its Max Length is the field's size, as the

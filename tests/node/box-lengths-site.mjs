@@ -3,7 +3,7 @@
 //   node box-lengths-site.mjs <base URL> <statement log> <screenshot prefix>
 // Each box of the Add and Update pages takes the longest value of its column's type, typed key by
 // key on the Add page and pasted on the Update page, and the record is stored as typed; a value
-// one character longer is refused by the server naming the field, on the form's pages and on a
+// one character longer is refused by the server naming the field (a number or a date by its rule), on the form's pages and on a
 // master-detail page's master and rows, and nothing is stored. Prints each failure and exits
 // with their number.
 import { launchChromium, plainText, watchedTab } from "./browser.mjs";
@@ -20,11 +20,11 @@ const password = "Admin-pass1";
 const words = (length, seed) => Array.from({ length }, (_, i) => "Longest 'value' of_its_box,-ßé&<b>#"[(i * 11 + seed) % 35])
     .join("").replace(/^ | $/g, "_");
 // The longest value of each column's type, one for the Add page and one for the Update page, and
-// the SQL that reads it back as the page sent it: a double of the smallest magnitude and of the
-// largest in plain decimals, the smallest int, bigint, decimal of precision 18 and money, a date
+// the SQL that reads it back as the page sent it: the smallest float of 38 digits and the largest,
+// as a statement takes them, the smallest int, bigint, decimal of precision 18 and money, a date
 // of the page's form, n characters of a character column and texts of any length.
-const tiny = `-0.${"0".repeat(323)}5`;
-const huge = `-17976931348623157${"0".repeat(292)}`;
+const tiny = `-0.${"0".repeat(37)}1`;
+const huge = `-${"9".repeat(38)}`;
 const columns = {
     t_char: { limit: 12, add: words(12, 1), update: words(12, 2) },
     t_varchar: { limit: 40, add: words(40, 3), update: words(40, 4) },
@@ -35,7 +35,7 @@ const columns = {
     t_ntext: { limit: 0, add: words(800, 13), update: words(4000, 14), area: true },
     t_int: { limit: 11, add: "-2147483648", update: "2147483647" },
     t_bigint: { limit: 20, add: "-9223372036854775808", update: "9223372036854775807" },
-    t_float: { limit: 327, add: tiny, update: huge, read: "t_float::text", shown: { [tiny]: "-5e-324", [huge]: "-1.7976931348623157e+308" } },
+    t_float: { limit: 41, add: tiny, update: huge, read: "t_float::text", shown: { [tiny]: "-1e-38", [huge]: "-1e+38" } },
     t_decimal: { limit: 19, add: "-999999999999999999", update: "999999999999999999" },
     t_money: { limit: 21, add: "-922337203685477.5800", update: "922337203685477.5700", read: "t_money::numeric::text",
         shown: { "-922337203685477.5800": "-922337203685477.58", "922337203685477.5700": "922337203685477.57" } },
@@ -137,8 +137,10 @@ try {
         for (const name of names.filter((name) => columns[name].limit > 0)) {
             const longer = name === "t_date" ? "31/12/20190" : `${columns[name].add}${/^t_(int|bigint|float|decimal|money)$/.test(name) ? "1" : "x"}`;
             const { status, message, ran, text } = await save(page, { ACTION: action, ...key, ...typedValues("update"), [name]: longer });
-            // A date is refused by the date rule, which takes dates of the calendar only.
-            const refusal = name === "t_date" ? `Please select valid ${name}` : `Please enter at most ${columns[name].limit} characters for ${name}`;
+            // A number or a date is refused by its rule, which takes what the column holds only.
+            const refusal = name === "t_date" ? `Please select valid ${name}`
+                : /^t_(int|bigint|float|decimal|money)$/.test(name) ? `Please enter valid numeric value for ${name}`
+                    : `Please enter at most ${columns[name].limit} characters for ${name}`;
             check(status === 200 && message === refusal && ran.length === 0,
                 `${action} with ${longer.length} characters in ${name}: ${status} "${message}" ran ${ran.length} ${status === 200 ? "" : plainText(text)}`);
         }

@@ -1,6 +1,6 @@
 // Saves records on the generated "Guard" site with its typed pages, served on a database, as the
 // administrator would in Chromium and as a client of its own would:
-//   node kept-records-site.mjs <base URL> <statement log> <screenshot prefix> <record pages>
+//   node kept-records-site.mjs <base URL> <statement log> <screenshot prefix> <record pages> <pop-up pages>
 // Every page kind that stores a record (a master form with a field of every type, a
 // master-detail page with its detail rows, one with an upload, the account and password pages)
 // refuses a text the server cannot read, a field the post left out, a blank required field and
@@ -9,15 +9,18 @@
 // stored as typed. A field that the page draws no input for (a hidden one, a detail row's upload
 // and password) is not asked of a post: an Add leaves it empty, an Update keeps it. Every page of
 // the record pages (paths below the site, comma-separated) refuses a character no page carries
-// (typed-texts.mjs). Prints each failure and exits with their number.
+// (typed-texts.mjs), and each says what its save did, a refused save on a page with an upload that
+// the file chosen was not kept (save-messages.mjs). Prints each failure and exits with their
+// number.
 import fs from "node:fs";
 import os from "node:os";
 import path from "node:path";
 import { launchChromium, plainText, watchedTab } from "./browser.mjs";
 import { answerMessage, inputTag, inputValue, pageMessage, siteClients, siteRun } from "./site-client.mjs";
+import { saveMessages } from "./save-messages.mjs";
 import { typedTexts } from "./typed-texts.mjs";
 
-const [base, log, shots, recordPages] = process.argv.slice(2);
+const [base, log, shots, recordPages, popUpPages] = process.argv.slice(2);
 const ui = "BaseModule/UI";
 const { Client, login, pageForm } = siteClients(base, ui);
 const { failures, check, statements, query } = siteRun(log);
@@ -138,7 +141,7 @@ const saleAdd = `${ui}/saleAdd.aspx`;
 const sales = "SELECT s.*, d.* FROM sale_basic s LEFT JOIN sale_detail d ON d.sale_id = s.sale_basic_id ORDER BY 1, d.sale_detail_id";
 const row = { inp1: "1", id1: "0", item1: "nails", quantity1: "3", price1: "0.75", shipped1: "06/04/2020" };
 const sale = { note: "first sale", sold: "05/04/2020" };
-await expectSaved("a sale", saleAdd, { ACTION: "ADD", ...sale, ...row }, "");
+await expectSaved("a sale", saleAdd, { ACTION: "ADD", ...sale, ...row }, "Record Added Successfully!");
 const saleId = query("SELECT sale_basic_id FROM sale_basic WHERE note = 'first sale'");
 const storedSale = query(`SELECT s.sold, d.item, d.quantity, d.price::numeric, d.shipped FROM sale_basic s JOIN sale_detail d ON d.sale_id = s.sale_basic_id WHERE s.sale_basic_id = ${saleId}`);
 check(storedSale === "2020-04-05|nails|3|0.75|2020-04-06", `the sale is stored as ${storedSale}`);
@@ -295,10 +298,13 @@ try {
             alerts.push(dialog.message());
         dialog.accept();
     });
-    await tab.goto(`${base}/${ui}/Login.aspx`, { waitUntil: "networkidle0" });
-    await tab.type("#ctl00_KestraneWeavoContent_user_name", "admin");
-    await tab.type("#ctl00_KestraneWeavoContent_password", password);
-    await Promise.all([tab.waitForNavigation({ waitUntil: "networkidle0" }), tab.click("#ctl00_KestraneWeavoContent_Log_in")]);
+    const logIn = async () => {
+        await tab.goto(`${base}/${ui}/Login.aspx`, { waitUntil: "networkidle0" });
+        await tab.type("#ctl00_KestraneWeavoContent_user_name", "admin");
+        await tab.type("#ctl00_KestraneWeavoContent_password", password);
+        await Promise.all([tab.waitForNavigation({ waitUntil: "networkidle0" }), tab.click("#ctl00_KestraneWeavoContent_Log_in")]);
+    };
+    await logIn();
     await tab.goto(`${base}/${productUpdate}`, { waitUntil: "networkidle0" });
     // Types the text over the field's and saves: the message the page shows and the changes run.
     // Set whole where the box's own length would cut what is typed.
@@ -427,9 +433,10 @@ try {
     await Promise.all([tab.waitForNavigation({ waitUntil: "networkidle0", timeout: 15000 }), tab.click("input[value=Commit]")]);
     const sailedShip = query("SELECT s.tonnage::numeric, d.item, d.quantity, d.label IS NULL AND d.code IS NULL FROM ship_basic s " +
         "JOIN ship_detail d ON d.ship_id = s.ship_basic_id WHERE s.note = 'Chromium <ark> &#38;' AND s.scan LIKE '%/manifest.txt' ORDER BY d.ship_detail_id");
-    const emptied = await typedShipInTab();
-    check(sailedShip === "7.25|sail|2|t\n7.25|mast|1|t" && tab.url().endsWith(`/${shipAdd}`) && emptied === "|||undefined undefined|undefined undefined|undefined undefined",
-        `in Chromium, the ship saved is stored as "${sailedShip}", leading to ${tab.url()} showing ${emptied}`);
+    const emptied = "|||undefined undefined|undefined undefined|undefined undefined";
+    const saidSailed = await typedShipInTab();
+    check(sailedShip === "7.25|sail|2|t\n7.25|mast|1|t" && tab.url().endsWith(`/${shipAdd}`) && saidSailed === `Record Added Successfully!${emptied}`,
+        `in Chromium, the ship saved is stored as "${sailedShip}", leading to ${tab.url()} showing ${saidSailed}`);
     // Clear empties the master values and the rows typed.
     await tab.type("#ctl00_KestraneWeavoContent_note", "cleared ark");
     await tab.click("input[value='Add New Row']");
@@ -456,6 +463,8 @@ try {
     check(sunk === "0|0" && tab.url().endsWith(`/${shipAdd}`), `in Chromium, the ship deleted leaves "${sunk}", leading to ${tab.url()}`);
     fs.rmSync(folder, { recursive: true, force: true });
     await texts.runInChromium(tab, base, shots);
+    await saveMessages({ tab, base, ui, pages: recordPages.split(","), popUps: popUpPages.split(","), specs: texts.soundSaves(), query,
+        check, shots, login: logIn });
     check(alerts.length === 0, `in Chromium, the page's script said ${alerts.join(" | ")}`);
     failures.push(...problems.map((problem) => `in Chromium: ${problem}`));
 } catch (error) {

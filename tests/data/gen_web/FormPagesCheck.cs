@@ -222,8 +222,12 @@ public class FormPagesCheck
         Check("handleDelete with a key that is not a number", "(none)", LastStatement());
         // Record 5 is stored, record 6 is not (or deleted).
         StoreRecord("orders", "5");
-        Call(NewPage(typeof(ordersUpdate), new _orders(), "ACTION=DELETE&orders_id=5"), "handleDelete");
-        Check("handleDelete", "update orders set Is_Deleted = 'Y' where orders_id = 5", LastStatement());
+        // The page's script then goes to the Add page, which shows the message kept for it.
+        object deleting = NewPage(typeof(ordersUpdate), new _orders(), "ACTION=DELETE&orders_id=5");
+        AddSession(deleting, null);
+        Call(deleting, "handleDelete");
+        Check("handleDelete", "update orders set Is_Deleted = 'Y' where orders_id = 5 Record Deleted Successfully!",
+              LastStatement() + " " + ContextOf(deleting).Session["page_message"]);
         foreach (string action in new string[] { "DELETE", "UPDATE" })
         {
             object gone = NewPage(typeof(ordersUpdate), new _orders(), "ACTION=" + action + "&orders_id=6&notes=x");

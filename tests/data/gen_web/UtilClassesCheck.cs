@@ -32,6 +32,11 @@ public class UtilClassesCheck
               util.ConvertToXML("a\u0001b\u000B&\uFFFE\uDC00\t\uD83D\uDE00\uD800"));
         Check("upload name with U+FFFE", "The file was not uploaded: its name holds control characters.",
               util.UploadRefusal("a\uFFFE.txt", 0));
+        // A read-only box's stored text with such a character comes back as the page showed it.
+        Check("stored text sent back", "True True False False False",
+              util.IsStoredTextSentBack("a\uFFFDb", "a\u0001b") + " " + util.IsStoredTextSentBack("a\u0001b", "a\u0001b") + " " +
+              util.IsStoredTextSentBack("a\uFFFDc", "a\u0001b") + " " + util.IsStoredTextSentBack("ab", "ab") + " " +
+              util.IsStoredTextSentBack(null, "a\u0001b"));
         Check("number", "12", util.ToSqlNumber("12", null));
         Check("signed decimal", "-3.5", util.ToSqlNumber(" -3.5 ", null));
         Check("injection refused", null, util.ToSqlNumber("1; DROP TABLE x", null));
@@ -64,15 +69,22 @@ public class UtilClassesCheck
             { "9223372036854775807", number | big, null, "9223372036854775807" }, { "-9223372036854775808", number | big, null, "-9223372036854775808" },
             { "9223372036854775808", number | big, null, "Please enter valid numeric value for qty" },
             { "00000000000000000000012", number | whole, null, "00000000000000000000012" }, { "1e5", number | big, null, "Please enter valid numeric value for qty" },
-            // A character that no XML document carries, in any field, before any other rule.
-            { "a\vb", 0, null, "Please enter Quantity without control characters" },
-            { "a\fb", number | required, "2", "Please enter Quantity in row no 2 without control characters" },
-            { "\u0001", choice, null, "Please enter Quantity without control characters" },
-            { "4/5/2020\uFFFE", date, null, "Please enter Quantity without control characters" },
-            { "\uFFFF", 0, null, "Please enter Quantity without control characters" },
-            { "a\uD800", 0, null, "Please enter Quantity without control characters" }, { "\uDC00a", 0, null, "Please enter Quantity without control characters" },
-            { "\u001F", 0, null, "Please enter Quantity without control characters" },
-            { "a\tb\r\nc\u007F\u0085\uD83D\uDE00\uFFFD", 0, null, "a\tb\r\nc\u007F\u0085\uD83D\uDE00\uFFFD" },
+            // A character that no XML document carries, in any field, before any other rule, named
+            // by its place as the user counts (a surrogate pair one character).
+            { "a\vb", 0, null, "Please enter Quantity without control characters (one is at character 2)" },
+            { "a\fb", number | required, "2", "Please enter Quantity in row no 2 without control characters (one is at character 2)" },
+            { "\u0001", choice, null, "Please enter Quantity without control characters (one is at character 1)" },
+            { "4/5/2020\uFFFE", date, null, "Please enter Quantity without control characters (one is at character 9)" },
+            { "\uFFFF", 0, null, "Please enter Quantity without control characters (one is at character 1)" },
+            { "a\uD800", 0, null, "Please enter Quantity without control characters (one is at character 2)" },
+            { "\uDC00a", 0, null, "Please enter Quantity without control characters (one is at character 1)" },
+            { "\uD83D\uDE00\uD83D\uDE00b\u001F", 0, null, "Please enter Quantity without control characters (one is at character 4)" },
+            // U+FFFD, which a page shows in place of such a character, is never stored for it.
+            { "a\tb\r\nc\u007F\u0085\uD83D\uDE00\uFFFD", 0, null,
+              "Please enter Quantity without the replacement character \uFFFD (at character 10): it stands for a character that the page cannot show" },
+            { "\uFFFDx\u000B", number, "3", "Please enter Quantity in row no 3 without control characters (one is at character 3)" },
+            { "\uFFFD", required, "3", "Please enter Quantity in row no 3 without the replacement character \uFFFD (at character 1): it stands for a character that the page cannot show" },
+            { "a\tb\r\nc\u007F\u0085\uD83D\uDE00", 0, null, "a\tb\r\nc\u007F\u0085\uD83D\uDE00" },
         };
         for (int i = 0; i < reads.GetLength(0); i++)
         {
@@ -93,7 +105,7 @@ public class UtilClassesCheck
         object[,] lengths = {
             { "abcde", 0, null, 5, "abcde" }, { "abcdef", 0, null, 5, "Please enter at most 5 characters for Quantity" },
             { "abcdef", required, "2", 5, "Please enter at most 5 characters for Quantity in row no 2" },
-            { "a\vbcdef", 0, null, 5, "Please enter Quantity without control characters" },
+            { "a\vbcdef", 0, null, 5, "Please enter Quantity without control characters (one is at character 2)" },
             { "-2147483648", number | whole, null, 11, "-2147483648" },
             { "-21474836480", number | whole, null, 11, "Please enter at most 11 characters for Quantity" },
             { many, 0, null, 0, many },

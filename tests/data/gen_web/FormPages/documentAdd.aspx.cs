@@ -45,8 +45,7 @@ namespace Shop
 			{
 				initializeControls();
 				extractAndAssignValuesToControls();
-				m_messageString = new UtilHandler().TakePageMessage(this);
-				this.MessageLabel.Text = Server.HtmlEncode(m_messageString);
+				new UtilHandler().ShowPageMessage(this, this.MessageLabel);
 				WriteMenus();
 				ManageLinkVisibility();
 			}
@@ -112,7 +111,10 @@ namespace Shop
 		//A refused save stays on its page: the page shows the message, its controls the values as posted
 		void showRefusedUpdate()
 		{
+			UtilHandler util = new UtilHandler();
+			m_messageString = util.NoteUnkeptUpload(this.scan, this.scan_unkept, "scan", 50, m_messageString);
 			this.MessageLabel.Text = Server.HtmlEncode(m_messageString);
+			this.MessageLabel.CssClass = "ErrMessageStyle";
 			WriteMenus();
 			ManageLinkVisibility();
 		}

@@ -48,7 +48,7 @@ namespace Shop
 				handleDelete();
 			else 
 			{
-				this.MessageLabel.Text = Server.HtmlEncode(new UtilHandler().TakePageMessage(this));
+				new UtilHandler().ShowPageMessage(this, this.MessageLabel);
 				WriteMenus();
 				ManageLinkVisibility();
 				if (!new UtilHandler().MayAct(this, m_role))
@@ -177,7 +177,10 @@ namespace Shop
 		//A refused save stays on its page: the page shows the message, its controls the values as posted
 		void showRefusedUpdate()
 		{
+			UtilHandler util = new UtilHandler();
+			m_messageString = util.NoteUnkeptUpload(this.scan, this.scan_unkept, "scan", 50, m_messageString);
 			this.MessageLabel.Text = Server.HtmlEncode(m_messageString);
+			this.MessageLabel.CssClass = "ErrMessageStyle";
 			WriteMenus();
 			ManageLinkVisibility();
 		}

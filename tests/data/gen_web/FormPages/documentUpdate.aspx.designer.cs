@@ -10,6 +10,7 @@ namespace Shop
 		protected global::System.Web.UI.HtmlControls.HtmlTextArea title;
 
 		protected global::System.Web.UI.HtmlControls.HtmlInputFile  scan;
+		protected global::System.Web.UI.WebControls.Label scan_unkept;
 		protected global::System.Web.UI.WebControls.Label  scanLabel;
 
 		protected global::System.Web.UI.WebControls.Menu Menu1;

@@ -56,6 +56,7 @@ namespace Shop
 				this.odate.Value = str;
 				initializeControls();
 				extractAndAssignValuesToControls();
+				new UtilHandler().ShowPageMessage(this, this.MessageLabel);
 				WriteMenus();
 				ManageLinkVisibility();
 			}
@@ -70,7 +71,7 @@ namespace Shop
 				String status = util.ReadPosted(this.Request.Form["status"], "status", "status", UtilHandler.READ_MAY_BE_ABSENT, null, 0);
 				String urgent = util.ReadPosted(this.Request.Form["urgent"], "urgent", "urgent", UtilHandler.READ_MAY_BE_ABSENT, null, 0);
 				String notes = util.ReadPosted(this.Request.Form["notes"], "notes", "notes", 0, null, 50);
-				String credit = util.ReadPosted(this.Request.Form["credit"], "credit", "credit", UtilHandler.READ_NUMBER | UtilHandler.READ_MONEY, null, 21);
+				String credit = util.ReadPosted(this.Request.Form["credit"], "credit", "credit", UtilHandler.READ_NUMBER | UtilHandler.READ_MONEY, null, 0);
 				String[,] values = { 
 				{"customer_id", customer_id },
 				{"odate", odate },

@@ -56,6 +56,7 @@ namespace Shop
 				item.Value = "null";
 				this.customer_id.Items.Add(item);
 
+				new UtilHandler().ShowPageMessage(this, this.MessageLabel);
 				WriteMenus();
 				ManageLinkVisibility();
 				if (!new UtilHandler().MayAct(this, m_role))
@@ -188,7 +189,7 @@ namespace Shop
 						status = dtRecord.Rows[0]["status"].ToString();
 					String urgent = util.ReadPosted(this.Request.Form["urgent"], "urgent", "urgent", UtilHandler.READ_MAY_BE_ABSENT, null, 0);
 					String notes = util.ReadPosted(this.Request.Form["notes"], "notes", "notes", 0, null, 50);
-					String credit = util.ReadPosted(this.Request.Form["credit"], "credit", "credit", UtilHandler.READ_NUMBER | UtilHandler.READ_MONEY, null, 21);
+					String credit = util.ReadPosted(this.Request.Form["credit"], "credit", "credit", UtilHandler.READ_NUMBER | UtilHandler.READ_MONEY, null, 0);
 					String[,] values = { 
 					{"customer_id", customer_id },
 					{"odate", odate },
@@ -210,6 +211,8 @@ namespace Shop
 					else
 						m_messageString = "Can not Update Record!";
 				}
+				if (m_messageString == "Record Updated Successfully!")
+					new UtilHandler().KeepPageMessage(this, m_messageString);
 				Response.CacheControl = "no-cache";
 				Response.ContentType = "text/xml";
 				ReportXMLWriter w = new ReportXMLWriter();
@@ -260,6 +263,8 @@ namespace Shop
 					else
 						m_messageString = "Can not Delete Record!";
 				}
+				if (m_messageString == "Record Deleted Successfully!")
+					new UtilHandler().KeepPageMessage(this, m_messageString);
 				Response.CacheControl = "no-cache";
 				Response.ContentType = "text/xml";
 				ReportXMLWriter w = new ReportXMLWriter();

@@ -238,6 +238,7 @@
 		<td class = "TDClassLabel"> Notes<label class="CompulsaryLabel">*</label> </td>
 		<td class = "TDClassControl">
 			<input id="notes" type="file" runat="server"/>
+			<asp:Label ID="notes_unkept" CssClass = "ErrMessageStyle" style = "display:block" EnableViewState = "false" runat="server"></asp:Label>
 			<br/>
 			<asp:Label ID="notesLabel" CssClass = "LabelClass" runat="server"></asp:Label>
 		</td>

@@ -32,14 +32,18 @@ namespace Shop
 			Session.Remove("login_key");
 			Session.Remove("login_username");
 			Session.Remove("login_password");
+			errorMsg.Visible = false;
+			errorMsg.Text= "";
+			errorMsg.CssClass = "";
 			if (!IsPostBack)
 			{
+				//the message that the page leading here kept, as of a password changed
+				new UtilHandler().ShowPageMessage(this, errorMsg);
+				errorMsg.Visible = errorMsg.Text != "";
 				//a login starts a new session: the one the browser brings ends here
 				Session.Abandon();
 				Response.Cookies["ASP.NET_SessionId"].Expires = DateTime.Now.AddDays(-1);
 			}
-			errorMsg.Visible = false;
-			errorMsg.Text= "";
 			if (Request.QueryString["Refused"] != null)
 			{
 				errorMsg.Visible = true;

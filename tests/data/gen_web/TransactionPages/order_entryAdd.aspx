@@ -180,6 +180,7 @@
 		<td class = "TDClassLabel"> scan </td>
 		<td class = "TDClassControl">
 			<input id="scan" type="file" runat="server"/>
+			<asp:Label ID="scan_unkept" CssClass = "ErrMessageStyle" style = "display:block" EnableViewState = "false" runat="server"></asp:Label>
 		</td>
 	</tr>
 	<tr>

@@ -85,7 +85,7 @@ namespace Shop
 				this.agent.Text = "null";
 				initializeControls();
 				extractAndAssignValuesToControls();
-				this.MessageLabel.Text = Server.HtmlEncode(new UtilHandler().TakePageMessage(this));
+				new UtilHandler().ShowPageMessage(this, this.MessageLabel);
 				WriteGridServer();
 				WriteMenus();
 				ManageLinkVisibility();
@@ -141,12 +141,13 @@ namespace Shop
 					m_order_entry.HandlePostAdd();
 					addDetailsFororder_line(basicId);
 					addDetailsFororder_payment(basicId);
+					m_messageString = "Record Added Successfully!";
 				}
 				else
 					m_messageString = "Can not Add Basic Record!";
 				new DBHandler().CommitSave();
 				new UtilHandler().KeepHeldUploads();
-				if (m_messageString != "")
+				if (m_messageString != "Record Added Successfully!")
 					showRefusedUpdate();
 				else
 				{
@@ -175,7 +176,10 @@ namespace Shop
 		//A refused save stays on its page: the page shows the message, its controls the values as posted
 		void showRefusedUpdate()
 		{
+			UtilHandler util = new UtilHandler();
+			m_messageString = util.NoteUnkeptUpload(this.scan, this.scan_unkept, "scan", 50, m_messageString);
 			this.MessageLabel.Text = Server.HtmlEncode(m_messageString);
+			this.MessageLabel.CssClass = "ErrMessageStyle";
 			WriteMenus();
 			ManageLinkVisibility();
 			WriteGridServer();

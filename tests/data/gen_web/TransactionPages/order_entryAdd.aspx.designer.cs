@@ -7,6 +7,7 @@ namespace Shop
 		protected global::System.Web.UI.WebControls.TextBox note;
 
 		protected global::System.Web.UI.HtmlControls.HtmlInputFile  scan;
+		protected global::System.Web.UI.WebControls.Label scan_unkept;
 
 		protected global::System.Web.UI.WebControls.DropDownList customer_id;
 

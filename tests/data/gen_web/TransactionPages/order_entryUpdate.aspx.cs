@@ -67,7 +67,7 @@ namespace Shop
 
 				this.agent_editable.Text = "None";
 				this.agent.Text = "null";
-				this.MessageLabel.Text = Server.HtmlEncode(new UtilHandler().TakePageMessage(this));
+				new UtilHandler().ShowPageMessage(this, this.MessageLabel);
 				WriteMenus();
 				ManageLinkVisibility();
 				if (!new UtilHandler().MayAct(this, m_role))
@@ -138,12 +138,13 @@ namespace Shop
 					m_order_entry.HandlePostUpdate();
 					updateorder_line();
 					updateorder_payment();
+					m_messageString = "Record Updated Successfully!";
 				}
 				else
 					m_messageString = "Can not Update Basic Record";
 				new DBHandler().CommitSave();
 				new UtilHandler().KeepHeldUploads();
-				if (m_messageString != "")
+				if (m_messageString != "Record Updated Successfully!")
 					showRefusedUpdate();
 				else
 				{
@@ -172,7 +173,10 @@ namespace Shop
 		//A refused save stays on its page: the page shows the message, its controls the values as posted
 		void showRefusedUpdate()
 		{
+			UtilHandler util = new UtilHandler();
+			m_messageString = util.NoteUnkeptUpload(this.scan, this.scan_unkept, "scan", 50, m_messageString);
 			this.MessageLabel.Text = Server.HtmlEncode(m_messageString);
+			this.MessageLabel.CssClass = "ErrMessageStyle";
 			WriteMenus();
 			ManageLinkVisibility();
 			WriteGridServer();
@@ -466,6 +470,7 @@ namespace Shop
 					delete_order_payment();
 					m_order_entry.SetPrimaryKey(id);
 					m_order_entry.HandleDelete();
+					m_messageString = "Record Deleted Successfully!";
 				}
 				new DBHandler().CommitSave();
 				new UtilHandler().KeepPageMessage(this, m_messageString);

@@ -78,6 +78,7 @@ namespace Shop
 				this.sdate.Value = str;
 				initializeControls();
 				extractAndAssignValuesToControls();
+				new UtilHandler().ShowPageMessage(this, this.MessageLabel);
 				WriteGridServer();
 				WriteMenus();
 				ManageLinkVisibility();
@@ -115,10 +116,13 @@ namespace Shop
 					String basicId = dbTable.Rows[0]["basicId"].ToString();
 					m_sale.HandlePostAdd();
 					addDetailsForsale_line(basicId);
+					m_messageString = "Record Added Successfully!";
 				}
 				else
 					m_messageString = "Can not Add Basic Record!";
 				new DBHandler().CommitSave();
+				if (m_messageString == "Record Added Successfully!")
+					new UtilHandler().KeepPageMessage(this, m_messageString);
 				Response.CacheControl = "no-cache";
 				Response.ContentType = "text/xml";
 				ReportXMLWriter w = new ReportXMLWriter();
@@ -186,7 +190,7 @@ namespace Shop
 					String ddate = util.ReadPosted(this.Request.Form[searchString], "ddate", "ddate", UtilHandler.READ_DATE, rowNo, 0);
 					searchString = "qty";
 					searchString += rowNo;
-					String qty = util.ReadPosted(this.Request.Form[searchString], "qty", "qty", UtilHandler.READ_NUMBER | UtilHandler.READ_INT, rowNo, 11);
+					String qty = util.ReadPosted(this.Request.Form[searchString], "qty", "qty", UtilHandler.READ_NUMBER | UtilHandler.READ_INT, rowNo, 0);
 					searchString = "remark";
 					searchString += rowNo;
 					String remark = util.ReadPosted(this.Request.Form[searchString], "remark", "remark", 0, rowNo, 50);

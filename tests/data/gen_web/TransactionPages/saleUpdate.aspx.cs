@@ -57,6 +57,7 @@ namespace Shop
 				item.Value = "null";
 				this.customer_id.Items.Add(item);
 
+				new UtilHandler().ShowPageMessage(this, this.MessageLabel);
 				WriteMenus();
 				ManageLinkVisibility();
 				if (!new UtilHandler().MayAct(this, m_role))
@@ -110,10 +111,13 @@ namespace Shop
 					m_sale.HandleUpdate();
 					m_sale.HandlePostUpdate();
 					updatesale_line();
+					m_messageString = "Record Updated Successfully!";
 				}
 				else
 					m_messageString = "Can not Update Basic Record";
 				new DBHandler().CommitSave();
+				if (m_messageString == "Record Updated Successfully!")
+					new UtilHandler().KeepPageMessage(this, m_messageString);
 				Response.CacheControl = "no-cache";
 				Response.ContentType = "text/xml";
 				ReportXMLWriter w = new ReportXMLWriter();
@@ -282,8 +286,11 @@ namespace Shop
 					delete_sale_line();
 					m_sale.SetPrimaryKey(id);
 					m_sale.HandleDelete();
+					m_messageString = "Record Deleted Successfully!";
 				}
 				new DBHandler().CommitSave();
+				if (m_messageString == "Record Deleted Successfully!")
+					new UtilHandler().KeepPageMessage(this, m_messageString);
 				Response.CacheControl = "no-cache";
 				Response.ContentType = "text/xml";
 				ReportXMLWriter w = new ReportXMLWriter();

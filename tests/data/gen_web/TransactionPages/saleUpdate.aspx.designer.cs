@@ -14,6 +14,7 @@ namespace Shop
 
 		protected global::System.Web.UI.WebControls.TextBox remark;
 
+		protected global::System.Web.UI.WebControls.Label MessageLabel;
 		protected global::System.Web.UI.WebControls.Menu Menu1;
 		protected global::System.Web.UI.HtmlControls.HtmlGenericControl sale_lineDiv;
 		protected global::System.Web.UI.WebControls.Label LabelUsername;
