@@ -95,9 +95,10 @@ public:
     const std::vector<MultiPageReport*>& GetMultiPageReports() const { return m_multiPageReports; }
     const std::vector<ReportCollector*>& GetReportCollectors() const { return m_reportCollectors; }
     const std::vector<Class*>& GetClasses() const { return m_classes; }
-    // The classes whose table is gone, and those a load found only where pages call them, kept
-    // for those calls: the walks over what refers to an entity read them as they read the
-    // class list, the save writes them only where they are called.
+    // The classes no class list holds, kept for the calls pages may still make to them: those
+    // whose table is gone, those a load read only where pages call them and those of a deleted
+    // module without a table. The walks over what refers to an entity read them as they read
+    // the class list; a save writes them only where they are called.
     const std::vector<Class*>& GetUnboundClasses() const { return m_unboundClasses; }
     // The module takes ownership.
     void KeepUnboundClass(Class* dataClass);
