@@ -1,6 +1,7 @@
 #include "model/ForgeonProject.h"
 
 #include "entities/ApplicationReport.h"
+#include "entities/Class.h"
 #include "entities/DashBoard.h"
 #include "entities/DashBoardCellInfo.h"
 #include "entities/DashBoardPage.h"
@@ -452,6 +453,11 @@ bool ForgeonProject::DeleteModuleAt(int index)
     m_modules.erase(m_modules.begin() + index);
     if (m_currentModule == module)
         m_currentModule = GetBaseModule();
+    if (!m_modules.empty())
+    {
+        for (Class* dataClass : module->TakeClasses())
+            KeepClass(dataClass);
+    }
     delete module;
     return true;
 }
@@ -894,7 +900,24 @@ ApplicationReport* ForgeonProject::CreateSearchReport(Table* table)
 
 void ForgeonProject::AdoptUnownedObjects(const std::vector<CObject*>& objects)
 {
-    m_unownedObjects.insert(m_unownedObjects.end(), objects.begin(), objects.end());
+    for (CObject* object : objects)
+    {
+        auto* dataClass = dynamic_cast<Class*>(object);
+        if (dataClass != nullptr && !m_modules.empty())
+            m_modules.front()->KeepUnboundClass(dataClass);
+        else
+            m_unownedObjects.push_back(object);
+    }
+}
+
+void ForgeonProject::KeepClass(Class* dataClass)
+{
+    int index = 0;
+    Module* home = FindModuleOfTable(dataClass->GetTable(), &index);
+    if (home != nullptr)
+        home->Append(dataClass);
+    else
+        m_modules.front()->KeepUnboundClass(dataClass);
 }
 
 void ForgeonProject::RemoveRDLCInfo(RDLCInfo* info)

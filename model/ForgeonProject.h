@@ -103,7 +103,8 @@ public:
     // made in the module that holds the table (else the first module).
     Class* GetClassForTable(Table* table, bool create) const;
     // Deletes an empty module; false for a bad index or a module that is not empty. When the
-    // module was current, the base module becomes current.
+    // module was current, the base module becomes current. Pages of other modules may still call
+    // the module's classes: they stay with the project (KeepClass) while a module remains.
     bool DeleteModuleAt(int index);
 
     // New projects and modules with their default objects.
@@ -206,7 +207,9 @@ public:
     void AddRDLCInfo(RDLCInfo* info) { m_rdlcInfos.push_back(info); }
     void AddXSDInfo(XSDInfo* info) { m_xsdInfos.push_back(info); }
     // Takes objects of a loaded file that no entity owns (shared variables, objects that are
-    // only referred to); they are freed after the modules.
+    // only referred to); they are freed after the modules. A class among them, read where a
+    // page calls it, is kept by the base module as a deleted table's class is
+    // (Module::GetUnboundClasses), so that a later deletion lets go of what it refers to.
     void AdoptUnownedObjects(const std::vector<CObject*>& objects);
     // The table's default search report in the current module (Module::CreateSearchReport); one
     // the module does not list, having no page to link to, is freed with the project, as such a
@@ -373,6 +376,9 @@ private:
     // One more than the highest module number, at least 1.
     int NextModuleNumber() const;
     bool HoldsModule(const Module* module) const;
+    // A class of a module that goes: one bound to a table joins the class list of the module
+    // holding the table, any other is kept by the base module. There must be a module.
+    void KeepClass(Class* dataClass);
     // One table of DeleteTables, with what DeleteTables indexed of every table.
     bool DeleteIndexedTable(Table* table, const TableUsersIndex& index);
     // Erases and frees the descriptions among these that no report uses any more.

@@ -42,6 +42,8 @@
 #include <algorithm>
 #include <cstring>
 #include <iterator>
+#include <utility>
+#include <vector>
 
 namespace
 {
@@ -281,7 +283,7 @@ void Module::ReadTransactions(CArchive& ar)
     }
 }
 
-// A class without a table is not kept. It is not freed either: pages may call its functions
+// A class without a table leaves the list for the unbound classes: pages may call its functions
 // through references read before it.
 void Module::ReadClasses(CArchive& ar)
 {
@@ -421,6 +423,20 @@ void Module::Append(ReportCollector* collector)
 void Module::Append(Class* dataClass)
 {
     m_classes.push_back(dataClass);
+}
+
+void Module::KeepUnboundClass(Class* dataClass)
+{
+    m_unboundClasses.push_back(dataClass);
+}
+
+std::vector<Class*> Module::TakeClasses()
+{
+    std::vector<Class*> classes = std::exchange(m_classes, {});
+    classes.insert(classes.end(), m_unboundClasses.begin(), m_unboundClasses.end());
+    m_unboundClasses.clear();
+    m_classIndex.Reset();
+    return classes;
 }
 
 std::vector<Table*>* Module::TableListOfKind(const Table* table)

@@ -95,8 +95,15 @@ public:
     const std::vector<MultiPageReport*>& GetMultiPageReports() const { return m_multiPageReports; }
     const std::vector<ReportCollector*>& GetReportCollectors() const { return m_reportCollectors; }
     const std::vector<Class*>& GetClasses() const { return m_classes; }
-    // The classes whose table is gone, kept for the calls pages may still make to them.
+    // The classes no class list holds, kept for the calls pages may still make to them: those
+    // whose table is gone, those a load read only where pages call them and those of a deleted
+    // module without a table. The walks over what refers to an entity read them as they read
+    // the class list; a save writes them only where they are called.
     const std::vector<Class*>& GetUnboundClasses() const { return m_unboundClasses; }
+    // The module takes ownership.
+    void KeepUnboundClass(Class* dataClass);
+    // The class list and the kept classes, which the module forgets.
+    std::vector<Class*> TakeClasses();
     // The class bound to the table; when there is none and create is set, a new class named
     // "_" + table name, bound to it, is appended and returned; else null.
     Class* GetClassForTable(Table* table, bool create);
@@ -862,8 +869,6 @@ private:
     std::vector<ReportCollector*> m_reportCollectors;
     std::vector<Class*> m_classes;
     ClassTableIndex m_classIndex;
-    // Classes read without a table: dropped from the list, freed with the module, since pages
-    // may still refer to them.
     std::vector<Class*> m_unboundClasses;
     LoginPage* m_loginPage = nullptr;
     CString m_name;

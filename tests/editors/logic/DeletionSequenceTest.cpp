@@ -1,10 +1,14 @@
 // Sequences of refused and done deletions in one session of a project made in the table
 // designer, as the user makes them in the editors and the tree: each check and each deletion
-// leaves no usage set behind, and the project saves, loads and saves to the same bytes.
+// leaves no usage set behind, and the project saves, loads and saves to the same bytes. And the
+// module of a table another module's form calls, deleted.
 #include "editors/logic/VariableEditor.h"
 #include "entities/Class.h"
+#include "entities/DashBoard.h"
+#include "entities/DashBoardPage.h"
 #include "entities/Form.h"
 #include "entities/Function.h"
+#include "entities/Menu.h"
 #include "entities/ProcedureFieldInfo.h"
 #include "entities/Transaction.h"
 #include "entities/Variable.h"
@@ -18,6 +22,7 @@
 #include "tests/model/ModelBuilders.h"
 #include "tests/support/ArchiveBytes.h"
 #include "tests/support/HostFiles.h"
+#include "tests/support/PageReferences.h"
 #include "tests/support/RecordBytes.h"
 #include "tests/support/TempFolder.h"
 
@@ -223,5 +228,53 @@ TEST_F(DeletionSequenceTest, EachFieldDeletedAloneSavesAsTheProjectLoads)
                                     { return sequence.name == "author.name"; }));
     for (const Sequence& sequence : sequences)
         RunThenSaveLoadSave(sequence);
+}
+
+// A table of one module whose class a form of another module calls (a foreign key made in the
+// table designer), deleted; then its module, emptied of its dashboard, dashboard page and menu,
+// deleted, with the project saved and opened again between the two and without: the form still
+// calls the class, and the project saves, opens and saves to the same bytes.
+TEST_F(DeletionSequenceTest, TheModuleOfATableAnotherModulesFormCallsIsDeleted)
+{
+    for (const bool reopen : {false, true})
+    {
+        SCOPED_TRACE(reopen ? "opened between" : "in one session");
+        ProjectStore store;
+        const ScopedOpenProject open(store);
+        ForgeonProject* project = store.GetProject();
+        project->InitNewProject();
+        project->SetProjectPath(m_folder.ModelPath());
+        RecordingHost host;
+        project->SetCurrentModule(project->AddNewModule());
+        DesignedProject::DesignTable(*project, host, "p3", "label");
+        project->SetCurrentModule(project->AddNewModule());
+        DesignedProject::DesignTable(*project, host, "c4", "label", 1, "p3");
+        const CString made = m_folder.ModelPath("made.wvt");
+        ASSERT_TRUE(store.ArchiveProject(project, made, FALSE));
+        ASSERT_TRUE(project->DeleteTable(project->FindTableByName("p3")));
+        if (reopen)
+        {
+            ASSERT_TRUE(store.ArchiveProject(project, made, FALSE));
+            ASSERT_TRUE(store.ArchiveProject(nullptr, made, TRUE));
+            project = store.GetProject();
+        }
+        const Module& module = *project->GetModuleAt(1);
+        for (DashBoard* dashBoard : std::vector<DashBoard*>(module.GetDashBoards()))
+            ASSERT_TRUE(project->DeleteDashBoard(dashBoard));
+        for (DashBoardPage* page : std::vector<DashBoardPage*>(module.GetDashBoardPages()))
+            ASSERT_TRUE(project->DeleteDashBoardPage(page));
+        for (Menu* menu : std::vector<Menu*>(module.GetMenus()))
+            ASSERT_TRUE(project->DeleteMenu(menu));
+        ASSERT_TRUE(project->DeleteModuleAt(1));
+
+        const CString deleted = m_folder.ModelPath("deleted.wvt");
+        ASSERT_TRUE(store.ArchiveProject(project, deleted, FALSE));
+        ASSERT_TRUE(store.ArchiveProject(nullptr, deleted, TRUE));
+        EXPECT_TRUE(CallsKeptClass(*store.GetProject(), "c4_form", "_p3"));
+        ASSERT_TRUE(
+            store.ArchiveProject(store.GetProject(), m_folder.ModelPath("again.wvt"), FALSE));
+        EXPECT_TRUE(ReadHostFile(m_folder.Path() / "deleted.wvt") ==
+                    ReadHostFile(m_folder.Path() / "again.wvt"));
+    }
 }
 } // namespace

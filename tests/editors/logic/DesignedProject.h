@@ -6,7 +6,9 @@
 #include "model/ProjectSettings.h"
 #include "tests/editors/logic/EditorTestSupport.h"
 
+#include <cstddef>
 #include <filesystem>
+#include <vector>
 
 // A new project "Library" at the path whose tables were made through the table designer, each
 // with "Generate Forms and Reports": the master tables publisher and author (a foreign key to
@@ -67,6 +69,34 @@ public:
         field("title", 4);
         field("price", 2);
         store("Book");
+    }
+    // A master table of one text field made in the table designer in the current module, with
+    // its pages; with a foreign module, a key of the foreign table of that module first.
+    static void DesignTable(ForgeonProject& project, EditorHost& host, const char* name,
+                            const char* field, int foreignModule = -1,
+                            const char* foreignTable = nullptr)
+    {
+        TableDesigner designer(project, host);
+        designer.InitialUpdate();
+        ControlStates& states = designer.States();
+        designer.LoadTable(nullptr, Table::masterKind);
+        if (foreignModule >= 0)
+        {
+            designer.ToggleForeignKey();
+            designer.ChooseModule(foreignModule);
+            const std::vector<CString>& tables = states.GetItems(TableDesigner::IDC_FOREIGN_TABLE);
+            for (std::size_t i = 0; i < tables.size(); ++i)
+            {
+                if (tables[i] == foreignTable)
+                    designer.ChooseForeignTable(static_cast<int>(i));
+            }
+            designer.AddOrUpdate(true);
+        }
+        states.SetText(TableDesigner::IDC_FIELD_NAME, field);
+        designer.ChooseType(4);
+        designer.AddOrUpdate(true);
+        states.SetText(TableDesigner::IDC_TABLE_NAME, name);
+        designer.Ok(true);
     }
     // The map table publication (publisher_id, author_id) of the tables above, made in the table
     // designer with its map form and report, or without default pages.

@@ -7,6 +7,7 @@
 #include "entities/ProcedureFieldInfo.h"
 #include "model/Field.h"
 #include "model/Table.h"
+#include "tests/editors/logic/DesignedProject.h"
 #include "tests/editors/logic/EditorTestSupport.h"
 #include "tests/merge/MergeRunFixture.h"
 
@@ -18,34 +19,13 @@
 
 namespace
 {
-// The table designer stores a master table of the text field in the current module, with its
-// forms, report and data class; with a foreign module, the key of the module's "customer"
-// first.
+// A master table of the text field made in the table designer in the current module; with a
+// foreign module, the key of the module's "customer" first.
 void DesignTable(ForgeonProject& project, const char* name, const char* field,
                  int foreignModule = -1)
 {
     RecordingHost host;
-    TableDesigner designer(project, host);
-    designer.InitialUpdate();
-    ControlStates& states = designer.States();
-    designer.LoadTable(nullptr, Table::masterKind);
-    if (foreignModule >= 0)
-    {
-        designer.ToggleForeignKey();
-        designer.ChooseModule(foreignModule);
-        const std::vector<CString>& tables = states.GetItems(TableDesigner::IDC_FOREIGN_TABLE);
-        for (std::size_t i = 0; i < tables.size(); ++i)
-        {
-            if (tables[i] == "customer")
-                designer.ChooseForeignTable(static_cast<int>(i));
-        }
-        designer.AddOrUpdate(true);
-    }
-    states.SetText(TableDesigner::IDC_FIELD_NAME, field);
-    designer.ChooseType(4);
-    designer.AddOrUpdate(true);
-    states.SetText(TableDesigner::IDC_TABLE_NAME, name);
-    designer.Ok(true);
+    DesignedProject::DesignTable(project, host, name, field, foreignModule, "customer");
 }
 
 Table* Customer(const ForgeonProject& project)
