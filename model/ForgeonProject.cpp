@@ -913,8 +913,10 @@ void ForgeonProject::AdoptUnownedObjects(const std::vector<CObject*>& objects)
 void ForgeonProject::KeepClass(Class* dataClass)
 {
     int index = 0;
-    Module* home = FindModuleOfTable(dataClass->GetTable(), &index);
-    if (home != nullptr)
+    Table* table = dataClass->GetTable();
+    Module* home = FindModuleOfTable(table, &index);
+    // A table has one class in a list: another one stays kept, as a deleted table's is.
+    if (home != nullptr && home->GetClassForTable(table, false) == nullptr)
         home->Append(dataClass);
     else
         m_modules.front()->KeepUnboundClass(dataClass);

@@ -377,7 +377,8 @@ private:
     int NextModuleNumber() const;
     bool HoldsModule(const Module* module) const;
     // A class of a module that goes: one bound to a table joins the class list of the module
-    // holding the table, any other is kept by the base module. There must be a module.
+    // holding the table where that list has no class of the table; any other is kept by the base
+    // module. There must be a module.
     void KeepClass(Class* dataClass);
     // One table of DeleteTables, with what DeleteTables indexed of every table.
     bool DeleteIndexedTable(Table* table, const TableUsersIndex& index);
