@@ -382,42 +382,32 @@ TEST_F(ControlDialogsTest, FilePropertiesAsksAboutAVisibilityChosenAndNotUpdated
     using V = FieldVisibilityEditor;
     const std::string question =
         "The page control visibility of \"orders_Name\" has not been updated. Update it?";
-    // OK, Escape, the close box.
-    for (const int leave : {0, 1, 2})
-        for (const std::vector<int>& answers :
-             {std::vector<int>{IDYES}, std::vector<int>{IDCANCEL, IDNO}})
+    const ScriptedDialogs::Script leaves[] = {
+        [](CDialog&, DialogDriver& user) { user.PressOk(); },
+        [](CDialog&, DialogDriver& user) { user.TypeKeys(V::TitleBox, "\x1b"); },
+        [](CDialog& dialog, DialogDriver&) { dialog.GetSafeHwnd()->close(); }};
+    AspFile* file = form->FindAspFileByType(5);
+    ASSERT_NE(file, nullptr);
+    for (int way = 0; way < 3; ++way)
+        for (const std::vector<int>& answers : {std::vector{IDYES}, std::vector{IDCANCEL, IDNO}})
         {
-            SCOPED_TRACE(std::to_string(leave) + " " + std::to_string(answers.front()));
-            AspFile* file = form->FindAspFileByType(5);
-            ASSERT_NE(file, nullptr);
+            SCOPED_TRACE(std::to_string(way) + " " + std::to_string(answers.front()));
             file->RemoveFieldVisibility(table->FindFieldByName("Name"));
-            const auto leaveDialog = [leave](CDialog& dialog, DialogDriver& user)
-            {
-                if (leave == 0)
-                    user.PressOk();
-                else if (leave == 1)
-                    user.TypeKeys(V::TitleBox, "\x1b");
-                else
-                    dialog.GetSafeHwnd()->close();
-            };
             dialogs.Answer(
                 [&](CDialog& dialog, DialogDriver& user)
                 {
                     EXPECT_TRUE(user.ClickListRow(V::FieldList, 0, 1));
                     EXPECT_TRUE(user.Click(V::ReadOnlyRadio));
-                    for (std::size_t asked = 1; asked < answers.size(); ++asked)
+                    for (std::size_t left = 1; left <= answers.size(); ++left)
                     {
-                        leaveDialog(dialog, user);
-                        EXPECT_FALSE(dialog.IsEnded());
+                        leaves[way](dialog, user);
+                        EXPECT_EQ(dialog.IsEnded(), left == answers.size());
                     }
-                    leaveDialog(dialog, user);
-                    EXPECT_TRUE(dialog.IsEnded());
                 });
             ScriptedMessageBoxes boxes;
             for (int answer : answers)
                 boxes.Answer(answer);
-            FieldVisibilityDlg dialog(*form, file);
-            dialog.DoModal();
+            FieldVisibilityDlg(*form, file).DoModal();
             EXPECT_EQ(boxes.ShownTexts(), std::vector<std::string>(answers.size(), question));
             const FieldVisibility* name = file->FindFieldVisibility(table->FindFieldByName("Name"));
             EXPECT_EQ(name != nullptr ? name->GetVisibilityKind() : FieldVisibility::Editable,

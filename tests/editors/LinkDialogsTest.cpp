@@ -227,11 +227,9 @@ TEST_F(LinkDialogsTest, EscapeOrTheCloseBoxAsksAboutChangedColumnCounts)
         EXPECT_EQ(dialog.DoModal(), test.result);
         EXPECT_EQ(boxes.ShownTexts(),
                   std::vector<std::string>{
-                      test.box == PageLinkEditor::IDC_PRE_COLUMNS
-                          ? "The number of prelink columns of page \"invoices\" has not been "
-                            "updated. Update it?"
-                          : "The number of postlink columns of page \"invoices\" has not been "
-                            "updated. Update it?"});
+                      "The number of " +
+                      std::string(test.box == PageLinkEditor::IDC_PRE_COLUMNS ? "pre" : "post") +
+                      "link columns of page \"invoices\" has not been updated. Update it?"});
         EXPECT_EQ(invoices->GetPreLinkColumnCount(), test.pre);
         EXPECT_EQ(invoices->GetPostLinkColumnCount(), test.post);
     }

@@ -19,8 +19,6 @@
 #include "tests/editors/logic/DesignedProject.h"
 #include "tests/shell/ShellTestSupport.h"
 
-#include <QComboBox>
-#include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QWidget>
@@ -29,6 +27,7 @@
 #include <ranges>
 #include <set>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace
@@ -297,25 +296,19 @@ std::vector<const TreeCategory*> EditorKinds()
     return kinds;
 }
 
-// What the view shows: the text of each of its labels, boxes, lists' combos and buttons, in the
-// order the window holds them.
-std::vector<std::string> ShownTexts(CWnd& view)
+// The pane shown and the texts of its visible controls, in the order the window holds them.
+std::pair<RightPane, std::vector<std::string>> ShownPane(LeavingUser& user)
 {
     std::vector<std::string> texts;
-    for (QWidget* widget : view.GetSafeHwnd()->findChildren<QWidget*>())
-    {
-        if (!widget->isVisible())
-            continue;
-        if (const auto* label = qobject_cast<QLabel*>(widget))
-            texts.push_back(label->text().toStdString());
-        else if (const auto* line = qobject_cast<QLineEdit*>(widget))
-            texts.push_back(line->text().toStdString());
-        else if (const auto* text = qobject_cast<QPlainTextEdit*>(widget))
-            texts.push_back(text->toPlainText().toStdString());
-        else if (const auto* combo = qobject_cast<QComboBox*>(widget))
-            texts.push_back(combo->currentText().toStdString());
-    }
-    return texts;
+    for (QWidget* widget : user.PaneView().GetSafeHwnd()->findChildren<QWidget*>())
+        if (const CWnd* control = CWnd::FromHandle(widget);
+            control != nullptr && widget->isVisible())
+        {
+            CString text;
+            control->GetWindowText(text);
+            texts.emplace_back(text);
+        }
+    return {user.Pane(), texts};
 }
 } // namespace
 
@@ -326,45 +319,37 @@ TEST(LeaveQuestionViewTest, AfterADeletionThePaneShowsWhatTheTreeSelects)
 {
     LeavingUser user;
     ASSERT_TRUE(user.program.started);
-    std::set<std::string> deleted;
-    std::set<std::string> kinds;
+    std::set<std::string> kept;
     // Backwards, so that a kind's items go before the tables that would take them along.
-    const std::vector<const TreeCategory*> editorKinds = EditorKinds();
-    for (const TreeCategory* kind : std::views::reverse(editorKinds))
+    const std::vector<const TreeCategory*> kinds = EditorKinds();
+    for (const TreeCategory* kind : std::views::reverse(kinds))
     {
         SCOPED_TRACE(kind->text);
-        kinds.insert(kind->text);
         const HTREEITEM item = user.FirstItem(kind->slot);
-        ASSERT_NE(nullptr, item) << "the project of the test holds no item of the kind";
+        ASSERT_NE(nullptr, item);
         const CString text = user.Tree().GetItemText(item);
         user.Open(item);
-        const RightPane opened = user.Pane();
-        const std::vector<std::string> before = ShownTexts(user.PaneView());
+        const auto before = ShownPane(user);
         user.program.boxes.Answer(IDOK);
         user.View().DeleteSelectedItem();
+        const auto after = ShownPane(user);
+        const HTREEITEM selected = user.Tree().GetSelectedItem();
         if (user.ItemNamed(kind->slot, text) != nullptr)
         {
-            EXPECT_EQ(opened, user.Pane());
-            EXPECT_EQ(before, ShownTexts(user.PaneView()));
-            continue;
+            kept.insert(kind->text);
+            EXPECT_EQ(before, after);
         }
-        deleted.insert(kind->text);
-        const HTREEITEM selected = user.Tree().GetSelectedItem();
-        ASSERT_NE(nullptr, selected);
-        const RightPane pane = user.Pane();
-        if (selected == user.Node(kind->slot))
+        else if (selected == user.Node(kind->slot))
         {
-            EXPECT_EQ(RightPane::StartPage, pane);
-            continue;
+            EXPECT_EQ(RightPane::StartPage, after.first);
         }
-        const std::vector<std::string> shown = ShownTexts(user.PaneView());
-        user.Open(selected);
-        EXPECT_EQ(pane, user.Pane());
-        EXPECT_EQ(shown, ShownTexts(user.PaneView()));
+        else
+        {
+            user.Open(selected);
+            EXPECT_EQ(ShownPane(user), after);
+        }
     }
-    for (const char* kept : {"Login Page", "MultiPageReports", "ReportCollectors"})
-        kinds.erase(kept);
-    EXPECT_EQ(kinds, deleted);
+    EXPECT_EQ(kept, (std::set<std::string>{"Login Page", "MultiPageReports", "ReportCollectors"}));
 }
 
 TEST(LeaveQuestionViewTest, TextTypedInEveryBoxOfEveryEditorIsAskedAboutHoweverTheEditorIsLeft)

@@ -27,6 +27,7 @@
 #include "model/FieldRepData.h"
 #include "model/Module.h"
 #include "model/Table.h"
+#include "model/TableFormCreator.h"
 #include "platform/core/ScriptedMessageBoxes.h"
 #include "platform/ui/ScriptedPopupMenus.h"
 #include "shell/ForgeonView.h"
@@ -41,8 +42,10 @@
 #include <QKeyEvent>
 #include <QScrollArea>
 
+#include <algorithm>
 #include <functional>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace
@@ -205,15 +208,14 @@ TEST(DesignerViewsTest, TheReportViewStoresAReportAndItsCategoryCountRises)
     EXPECT_EQ("Sales", DialogDriver(view).GetText(ReportDesigner::IDC_NAME));
 
     // Deleting it from the tree leaves the designer on the report the tree selects then.
-    CTreeCtrl& tree = p.program.Frame().GetTreeView()->GetTreeCtrl();
-    tree.SelectItem(found);
+    p.program.Frame().GetTreeView()->GetTreeCtrl().SelectItem(found);
     p.program.boxes.Answer(IDOK);
     p.program.Command(ID_DELETE_TREE_ITEM);
     EXPECT_EQ(nullptr, p.Current().FindReportByName("Sales"));
-    const CString selected = tree.GetItemText(tree.GetSelectedItem());
+    CTreeCtrl& tree = p.program.Frame().GetTreeView()->GetTreeCtrl();
     EXPECT_EQ(RightPane::ReportView, p.program.Frame().GetCurrentRightPane());
-    EXPECT_EQ(p.Current().FindReportByName(selected), view.GetDesigner()->GetReport());
-    EXPECT_EQ(selected, DialogDriver(view).GetText(ReportDesigner::IDC_NAME));
+    EXPECT_EQ(tree.GetItemText(tree.GetSelectedItem()),
+              DialogDriver(view).GetText(ReportDesigner::IDC_NAME));
 }
 
 // The three entities made in the views, as the project file holds them.
@@ -428,82 +430,67 @@ void PressEscape(QWidget* widget)
     QApplication::sendEvent(widget, &escape);
 }
 
-// The label that names a page element's function, and the function its call holds ("" for none).
-std::string Outcome(const CString& label, const ClassInvokation* call)
+// The label that names a page element's function, and the function its call holds.
+using Outcome = std::pair<std::string, std::string>;
+Outcome OutcomeOf(const CString& label, const ClassInvokation* call)
 {
-    return std::string(label) + " | " +
-           std::string(call != nullptr && call->GetFunction() != nullptr
-                           ? call->GetFunction()->GetFieldName()
-                           : CString());
+    return {std::string(label), call != nullptr && call->GetFunction() != nullptr
+                                    ? std::string(call->GetFunction()->GetFieldName())
+                                    : ""};
 }
 
-// Each window that opens "Assign Function" on a page element: it clicks its button, the dialog
-// answered by the script, and gives back the outcome afterwards.
+// A window that opens "Assign Function" on a page element, answered by the script, and the
+// label it shows with the function assigned and without.
 struct AssignFunctionDoor
 {
     const char* name;
-    std::function<std::string(DesignerProgram&, const ScriptedDialogs::Script&)> open;
+    std::function<Outcome(DesignerProgram&, const ScriptedDialogs::Script&)> open;
     const char* assigned;
     const char* none;
 };
 
-std::vector<AssignFunctionDoor> AssignFunctionDoors()
-{
-    return {
-        {"search report",
-         [](DesignerProgram& p, const ScriptedDialogs::Script& assign)
-         {
-             ApplicationReportDlg& view = p.OpenNewReport();
-             DialogDriver user(view);
-             p.program.dialogs.Answer(assign);
-             EXPECT_TRUE(user.Click(ReportDesigner::IDC_ASSIGN));
-             const ApplicationReport* report = view.GetDesigner()->GetReport();
-             return Outcome(user.GetText(ReportDesigner::IDC_FUNCTION_LABEL),
-                            report->GetReportGroups().empty()
-                                ? nullptr
-                                : report->GetReportGroups().front()->GetClassCall());
-         },
-         "_book.ListBooks | ListBooks", "Function not assigned. | "},
-        {"dashboard",
-         [](DesignerProgram& p, const ScriptedDialogs::Script& assign)
-         {
-             auto& view = p.OpenNew<DashBoardDlg>(RightPane::DashBoardView);
-             DialogDriver user(view);
-             p.program.dialogs.Answer(assign);
-             EXPECT_TRUE(user.Click(DashBoardDesigner::IDC_ASSIGN_FUNCTION));
-             return Outcome(user.GetText(DashBoardDesigner::IDC_FUNCTION_LABEL),
-                            view.GetDesigner()->GetDashBoard()->GetClassInvokation());
-         },
-         "_book.ListBooks | ListBooks", " | "},
-        {"control properties",
-         [](DesignerProgram& p, const ScriptedDialogs::Script& assign)
-         {
-             Form* form = p.Current().FindMasterFormForTable(p.book);
-             if (form == nullptr)
+const AssignFunctionDoor kAssignFunctionDoors[] = {
+    {"search report",
+     [](DesignerProgram& p, const ScriptedDialogs::Script& assign)
+     {
+         ApplicationReportDlg& view = p.OpenNewReport();
+         DialogDriver user(view);
+         p.program.dialogs.Answer(assign);
+         EXPECT_TRUE(user.Click(ReportDesigner::IDC_ASSIGN));
+         const auto& groups = view.GetDesigner()->GetReport()->GetReportGroups();
+         return OutcomeOf(user.GetText(ReportDesigner::IDC_FUNCTION_LABEL),
+                          groups.empty() ? nullptr : groups.front()->GetClassCall());
+     },
+     "_book.ListBooks", "Function not assigned."},
+    {"dashboard",
+     [](DesignerProgram& p, const ScriptedDialogs::Script& assign)
+     {
+         auto& view = p.OpenNew<DashBoardDlg>(RightPane::DashBoardView);
+         p.program.dialogs.Answer(assign);
+         EXPECT_TRUE(DialogDriver(view).Click(DashBoardDesigner::IDC_ASSIGN_FUNCTION));
+         return OutcomeOf(DialogDriver(view).GetText(DashBoardDesigner::IDC_FUNCTION_LABEL),
+                          view.GetDesigner()->GetDashBoard()->GetClassInvokation());
+     },
+     "_book.ListBooks", ""},
+    {"control properties",
+     [](DesignerProgram& p, const ScriptedDialogs::Script& assign)
+     {
+         Form& form = *TableFormCreator(p.book, &p.program.Project()).CreateForm();
+         FieldRep& control = *form.GetFieldReps()[0];
+         CString label;
+         p.program.dialogs.Answer(
+             [&label](CDialog&, DialogDriver& user)
              {
-                 form = new Form;
-                 form->SetName("books");
-                 form->SetTable(p.book);
-                 form->AddFieldRepForField(p.book->FindFieldByName("title"));
-                 p.Current().AddMasterForm(form, false);
-             }
-             FieldRep& control = *form->GetFieldReps()[0];
-             CString label;
-             p.program.dialogs.Answer(
-                 [&label](CDialog&, DialogDriver& user)
-                 {
-                     EXPECT_TRUE(user.Click(ControlPropertiesEditor::AssignFunctionButton));
-                     label = user.GetText(ControlPropertiesEditor::FunctionLabel);
-                     user.PressOk();
-                 });
-             p.program.dialogs.Answer(assign);
-             FieldRepDlg dialog(p.program.Project(), *form, control);
-             dialog.DoModal();
-             return Outcome(label, control.GetFieldRepData()->GetDataCall());
-         },
-         "Function : _book.ListBooks | ListBooks", "Function not assigned. | "},
-    };
-}
+                 EXPECT_TRUE(user.Click(ControlPropertiesEditor::AssignFunctionButton));
+                 label = user.GetText(ControlPropertiesEditor::FunctionLabel);
+                 user.PressOk();
+             });
+         p.program.dialogs.Answer(assign);
+         FieldRepDlg(p.program.Project(), form, control).DoModal();
+         return OutcomeOf(label, control.GetFieldRepData()->GetDataCall());
+     },
+     "Function : _book.ListBooks", "Function not assigned."},
+};
 
 // "Assign Function" has OK and Help only. Left by OK, Escape or the close box, it keeps what
 // "Assign" did and asks about a function chosen and not assigned: Yes assigns it, No drops it,
@@ -513,53 +500,48 @@ TEST(DesignerViewsTest, AssignFunctionAsksAboutAFunctionChosenAndNotAssignedFrom
 {
     const std::string question =
         "The function \"_book.ListBooks\" has not been assigned. Assign it?";
-    const struct
-    {
-        bool assign;
-        std::vector<int> answers;
-    } choices[] = {{true, {}}, {false, {IDYES}}, {false, {IDCANCEL, IDNO}}};
-    // OK, Escape, the close box.
-    for (const AssignFunctionDoor& door : AssignFunctionDoors())
-        for (const int leave : {0, 1, 2})
-            for (const auto& choice : choices)
+    const ScriptedDialogs::Script leaves[] = {
+        [](CDialog&, DialogDriver& user) { user.PressOk(); },
+        [](CDialog& dialog, DialogDriver&) { PressEscape(dialog.GetSafeHwnd()); },
+        [](CDialog& dialog, DialogDriver&) { dialog.GetSafeHwnd()->close(); }};
+    // "Assign" clicked, or the answers to the question.
+    const std::pair<bool, std::vector<int>> choices[] = {
+        {true, {}}, {false, {IDYES}}, {false, {IDCANCEL, IDNO}}};
+    for (const AssignFunctionDoor& door : kAssignFunctionDoors)
+        for (int way = 0; way < 3; ++way)
+            for (const auto& [assign, answers] : choices)
             {
-                SCOPED_TRACE(std::string(door.name) + " " + std::to_string(leave) + " " +
-                             std::to_string(choice.answers.size()));
+                SCOPED_TRACE(std::string(door.name) + " " + std::to_string(way) + " " +
+                             std::to_string(answers.size()));
                 DesignerProgram p;
                 ASSERT_TRUE(p.program.started);
-                const auto leaveDialog = [leave](CDialog& dialog, DialogDriver& user)
-                {
-                    if (leave == 0)
-                        user.PressOk();
-                    else if (leave == 1)
-                        PressEscape(dialog.GetSafeHwnd());
-                    else
-                        dialog.GetSafeHwnd()->close();
-                };
-                for (int answer : choice.answers)
+                for (int answer : answers)
                     p.program.boxes.Answer(answer);
                 const ScriptedDialogs::Script choose = [&](CDialog& dialog, DialogDriver& chooser)
                 {
                     ChooseListBooks(dialog, chooser);
-                    if (choice.assign)
+                    if (assign)
                     {
-                        ASSERT_TRUE(chooser.Click(FunctionAssignment::IDC_ASSIGN));
+                        EXPECT_TRUE(chooser.Click(FunctionAssignment::IDC_ASSIGN));
                     }
-                    for (std::size_t asked = 1; asked < choice.answers.size(); ++asked)
+                    // Cancel to the question keeps it open.
+                    for (std::size_t left = 1; left <= std::max<std::size_t>(answers.size(), 1);
+                         ++left)
                     {
-                        leaveDialog(dialog, chooser);
-                        EXPECT_FALSE(dialog.IsEnded());
+                        leaves[way](dialog, chooser);
+                        EXPECT_EQ(dialog.IsEnded(), left >= answers.size());
                     }
-                    leaveDialog(dialog, chooser);
-                    EXPECT_TRUE(dialog.IsEnded());
                 };
-                const bool taken = choice.assign || choice.answers == std::vector<int>{IDYES};
-                EXPECT_EQ(door.open(p, choose), taken ? door.assigned : door.none);
+                const auto outcome = door.open(p, choose);
+                const bool taken = assign || answers == std::vector<int>{IDYES};
+                const Outcome assigned{door.assigned, "ListBooks"};
+                EXPECT_EQ(outcome, taken ? assigned : Outcome(door.none, ""));
                 EXPECT_EQ(p.program.boxes.ShownTexts(),
-                          std::vector<std::string>(choice.answers.size(), question));
-                if (!taken)
-                    continue;
-                EXPECT_EQ(door.open(p, leaveDialog), door.assigned);
+                          std::vector<std::string>(answers.size(), question));
+                if (taken)
+                {
+                    EXPECT_EQ(door.open(p, leaves[way]), assigned);
+                }
             }
 }
 

@@ -6,6 +6,7 @@
 #include "model/ProjectSettings.h"
 #include "tests/editors/logic/EditorTestSupport.h"
 
+#include <algorithm>
 #include <cstddef>
 #include <filesystem>
 #include <vector>
@@ -85,11 +86,8 @@ public:
             designer.ToggleForeignKey();
             designer.ChooseModule(foreignModule);
             const std::vector<CString>& tables = states.GetItems(TableDesigner::IDC_FOREIGN_TABLE);
-            for (std::size_t i = 0; i < tables.size(); ++i)
-            {
-                if (tables[i] == foreignTable)
-                    designer.ChooseForeignTable(static_cast<int>(i));
-            }
+            designer.ChooseForeignTable(static_cast<int>(
+                std::ranges::find(tables, CString(foreignTable)) - tables.begin()));
             designer.AddOrUpdate(true);
         }
         states.SetText(TableDesigner::IDC_FIELD_NAME, field);

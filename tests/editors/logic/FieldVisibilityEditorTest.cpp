@@ -9,8 +9,11 @@
 
 #include <gtest/gtest.h>
 
+#include <cctype>
+#include <map>
 #include <memory>
 #include <string>
+#include <tuple>
 #include <vector>
 
 namespace
@@ -222,51 +225,47 @@ TEST(FieldVisibilityEditorTest, ATitleTypedAndNotTakenIsTakenByOkAndAskedAboutOn
 }
 
 // OK, Escape and the close box ask about a radio clicked for the selected row that "Update" would
-// store as another kind. Steps: a digit selects that row, E R I click a radio, C clears, U updates.
+// store as another kind. Steps: a digit selects that row, E R I click a radio, C clears, U updates;
+// then the answer (Y N C, or - when nothing is asked), whether it closes and the rows after.
 TEST(FieldVisibilityEditorTest, AVisibilityChosenAndNotUpdatedIsAskedAbout)
 {
-    const char* const kept = "orders_Name=Editable;orders_City=ReadOnly;";
-    const struct
-    {
-        const char* steps;
-        int answer;
-        bool asked;
-        bool closes;
-        const char* rows;
-    } cases[] = {
-        {"0R", IDYES, true, true, "orders_Name=ReadOnly;orders_City=ReadOnly;"},
-        {"0I", IDNO, true, true, kept},
-        {"0R", IDCANCEL, true, false, kept},
+    const std::string kept = "orders_Name=Editable;orders_City=ReadOnly;";
+    const std::map<char, int> radios = {{'E', FieldVisibilityEditor::EditableRadio},
+                                        {'R', FieldVisibilityEditor::ReadOnlyRadio},
+                                        {'I', FieldVisibilityEditor::InvisibleRadio}};
+    const std::tuple<std::string, char, bool, std::string> cases[] = {
+        {"0R", 'Y', true, "orders_Name=ReadOnly;orders_City=ReadOnly;"},
+        {"0I", 'N', true, kept},
+        {"0R", 'C', false, kept},
         // The kind the row has, a radio clicked off, a flag left from before the row.
-        {"1R", IDYES, false, true, kept},
-        {"1EE", IDYES, false, true, kept},
-        {"I0", IDYES, false, true, kept},
-        {"0IC", IDYES, false, true, kept},
-        {"0IU", IDYES, false, true, "orders_Name=Invisible;orders_City=ReadOnly;"},
+        {"1R", '-', true, kept},
+        {"1EE", '-', true, kept},
+        {"I0", '-', true, kept},
+        {"0IC", '-', true, kept},
+        {"0IU", '-', true, "orders_Name=Invisible;orders_City=ReadOnly;"},
     };
-    for (const auto& each : cases)
+    for (const auto& [steps, answer, closes, rows] : cases)
     {
+        SCOPED_TRACE(steps);
         VisibilityFixture fixture;
         FieldVisibilityEditor editor(*fixture.form, fixture.file);
         editor.Load();
-        for (const char* step = each.steps; *step != '\0'; ++step)
+        for (const char step : steps)
         {
-            if (*step >= '0' && *step <= '9')
-                editor.SelectRow(*step - '0');
-            else if (*step == 'C')
+            if (std::isdigit(step))
+                editor.SelectRow(step - '0');
+            else if (step == 'C')
                 editor.Clear();
-            else if (*step == 'U')
+            else if (step == 'U')
                 editor.Update();
             else
-                editor.ToggleRadio(*step == 'E'   ? FieldVisibilityEditor::EditableRadio
-                                   : *step == 'R' ? FieldVisibilityEditor::ReadOnlyRadio
-                                                  : FieldVisibilityEditor::InvisibleRadio);
+                editor.ToggleRadio(radios.at(step));
         }
-        ScriptedMessageBoxes boxes{each.answer};
-        EXPECT_EQ(editor.TakeOrDropChoice(), each.closes) << each.steps;
-        EXPECT_EQ(boxes.ShownTexts().size(), each.asked ? 1u : 0u) << each.steps;
+        ScriptedMessageBoxes boxes{answer == 'N' ? IDNO : answer == 'C' ? IDCANCEL : IDYES};
+        EXPECT_EQ(editor.TakeOrDropChoice(), closes);
+        EXPECT_EQ(boxes.ShownTexts().size(), answer == '-' ? 0u : 1u);
         editor.Load();
-        EXPECT_EQ(fixture.Properties(editor), each.rows) << each.steps;
+        EXPECT_EQ(fixture.Properties(editor), rows);
     }
 }
 } // namespace

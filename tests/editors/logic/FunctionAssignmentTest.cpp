@@ -304,17 +304,10 @@ TEST_F(FunctionAssignmentTest, LeavingAsksAboutWhatWasChosenAndNotTaken)
         {'A', "The function \"" + std::string(orders->GetFieldName()) +
                   ".ByCity\" has not been assigned. Assign it?"},
         {'P', "The field \"City\" has not been passed to the parameter \"city\". Pass it?"}};
-    const struct
-    {
-        bool assigned;
-        // The function chosen (-1: none), the field and the parameter selected.
-        int function, field, parameter;
-        // Yes, No, Cancel; the questions; the function called and its maps afterwards.
-        const char* answers;
-        const char* asked;
-        bool closes;
-        const char* call;
-    } cases[] = {
+    const std::map<char, int> answers = {{'Y', IDYES}, {'N', IDNO}, {'C', IDCANCEL}};
+    // Assigned before; the function chosen (-1: none), the field and the parameter selected; the
+    // answers, the questions, whether it closes, the function called and its maps afterwards.
+    const std::tuple<bool, int, int, int, std::string, std::string, bool, std::string> cases[] = {
         {false, 0, -1, -1, "Y", "A", true, "ByCity"},
         {false, 0, -1, -1, "N", "A", true, ""},
         {false, 0, -1, -1, "C", "A", false, ""},
@@ -326,30 +319,31 @@ TEST_F(FunctionAssignmentTest, LeavingAsksAboutWhatWasChosenAndNotTaken)
         {true, 0, 1, 0, "C", "P", false, "ByCity"},
         {true, 0, 1, -1, "", "", true, "ByCity"},
     };
-    for (const auto& each : cases)
+    for (const auto& [assigned, function, field, parameter, answer, asked, closes, call] : cases)
     {
+        SCOPED_TRACE(asked + " " + answer);
         ClassInvokation invokation;
-        if (each.assigned)
+        if (assigned)
             invokation.SetFunction(orders, orders->GetFunctions()[3]);
         auto dialog = Opened(&invokation);
-        Choose(*dialog, ClassIndex(orders), each.function);
-        dialog->SelectField(each.field);
-        dialog->SelectParameter(each.parameter);
-        ScriptedMessageBoxes answers;
-        std::vector<std::string> asked;
-        for (const char* answer = each.answers; *answer != '\0'; ++answer)
-            answers.Answer(*answer == 'Y' ? IDYES : *answer == 'N' ? IDNO : IDCANCEL);
-        for (const char* question = each.asked; *question != '\0'; ++question)
-            asked.push_back(questions.at(*question));
-        EXPECT_EQ(dialog->TakeOrDropChoices(), each.closes) << each.asked << each.answers;
-        EXPECT_EQ(Texts(answers), asked) << each.answers;
-        std::string call = invokation.GetFunction() != nullptr
+        Choose(*dialog, ClassIndex(orders), function);
+        dialog->SelectField(field);
+        dialog->SelectParameter(parameter);
+        ScriptedMessageBoxes shown;
+        std::vector<std::string> expected;
+        for (const char each : answer)
+            shown.Answer(answers.at(each));
+        for (const char each : asked)
+            expected.push_back(questions.at(each));
+        EXPECT_EQ(dialog->TakeOrDropChoices(), closes);
+        EXPECT_EQ(Texts(shown), expected);
+        std::string made = invokation.GetFunction() != nullptr
                                ? std::string(invokation.GetFunction()->GetFieldName())
                                : "";
         for (const ClassParameterMap* map : invokation.GetParameterMaps())
-            call += " " + std::string(map->m_parameter->GetFieldName()) + "=" +
+            made += " " + std::string(map->m_parameter->GetFieldName()) + "=" +
                     std::string(map->m_field->GetFieldName());
-        EXPECT_EQ(call, each.call) << each.asked << each.answers;
+        EXPECT_EQ(made, call);
     }
 }
 } // namespace

@@ -8,9 +8,9 @@
 
 #include <gtest/gtest.h>
 
-#include <iostream>
 #include <memory>
 #include <string>
+#include <tuple>
 #include <vector>
 
 namespace
@@ -211,21 +211,14 @@ TEST(VariableEditorTest, AVariableAddedEmptiesTheBoxesSoThatASecondAddAddsNothin
     EXPECT_EQ(std::vector<std::string>{"Please enter valid variable name."}, Texts(boxes));
 }
 
-// Every kind of page, whichever editor or designer opens the dialog on it: a name the page holds
-// already, in any case, is refused by Add, Update of another row, Enter and Yes to the close
-// question alike, with a message; a row renamed to itself in another case is taken.
+// Every kind of page: a name the page holds already, in any case, is refused by Add, Update of
+// another row and Yes to the close question alike, with a message; a row renamed to itself in
+// another case is taken.
 TEST(VariableEditorTest, ANameThePageHoldsIsRefusedInAnyCase)
 {
-    const struct
-    {
-        // The row clicked first (-1: none, Add), the name typed, whether the close question takes
-        // it (Yes) rather than Add or Update.
-        int row;
-        const char* typed;
-        bool closing;
-        bool refused;
-        std::vector<CString> names;
-    } cases[] = {
+    // The row clicked first (-1: none, Add), the name typed, whether the close question takes it
+    // (Yes) rather than Add or Update, whether it is refused, and the names afterwards.
+    const std::tuple<int, const char*, bool, bool, std::vector<CString>> cases[] = {
         {-1, "FYEAR", false, true, {"fyear", "city"}},
         {-1, "FYear", true, true, {"fyear", "city"}},
         {1, "FYEAR", false, true, {"fyear", "city"}},
@@ -239,9 +232,9 @@ TEST(VariableEditorTest, ANameThePageHoldsIsRefusedInAnyCase)
         if (!runtimeClass->IsDerivedFrom(RUNTIME_CLASS(FormInterface)))
             continue;
         ++kinds;
-        for (const auto& each : cases)
+        for (const auto& [row, typed, closing, refused, names] : cases)
         {
-            SCOPED_TRACE(std::string(runtimeClass->m_lpszClassName) + " " + each.typed);
+            SCOPED_TRACE(std::string(runtimeClass->m_lpszClassName) + " " + typed);
             OpenNewProject open;
             std::unique_ptr<FormInterface> page(
                 dynamic_cast<FormInterface*>(runtimeClass->CreateObject()));
@@ -250,23 +243,22 @@ TEST(VariableEditorTest, ANameThePageHoldsIsRefusedInAnyCase)
             AddMap(*page, "city", Variable::pageKind);
             VariableEditor editor(open.project, page->EditFieldVariableMaps(), page.get());
             editor.Open();
-            editor.ClickRow(each.row);
-            editor.States().SetText(VariableEditor::IDC_NAME, each.typed);
+            editor.ClickRow(row);
+            editor.States().SetText(VariableEditor::IDC_NAME, typed);
             ScriptedMessageBoxes boxes{IDYES};
-            if (each.closing)
-                EXPECT_EQ(editor.Close(), !each.refused);
+            if (closing)
+                EXPECT_EQ(editor.Close(), !refused);
             else
                 editor.AddOrUpdate();
             const std::vector<std::string> shown = Texts(boxes);
-            const std::string refusal = "The name \"" + std::string(each.typed) +
-                                        "\" cannot be taken: the page already holds the "
-                                        "variable \"fyear\".\nPlease enter another name.";
-            EXPECT_EQ(!shown.empty() && shown.back() == refusal, each.refused)
-                << (shown.empty() ? "" : shown.back());
-            EXPECT_EQ(Names(*page), each.names);
+            EXPECT_EQ(shown.empty() ? "" : shown.back(),
+                      refused ? "The name \"" + std::string(typed) +
+                                    "\" cannot be taken: the page already holds the variable "
+                                    "\"fyear\".\nPlease enter another name."
+                              : "");
+            EXPECT_EQ(Names(*page), names);
         }
     }
-    std::cout << "[ pages  ] " << kinds << " kinds of page\n";
     // Form, master-detail and map forms, the report kinds and dashboards, at the least.
     EXPECT_GE(kinds, 8);
 }

@@ -18,6 +18,7 @@
 #include <optional>
 #include <set>
 #include <string>
+#include <tuple>
 
 namespace
 {
@@ -126,12 +127,9 @@ TEST(FileReplacementTest, WhatSavesKilledBeforeWritingLeftIsRemoved)
     const fs::path target = folder.Path() / "Shop.wvt";
     std::ofstream(target) << kHeader << "project";
     const std::string dead = "Shop.wvt.weavo-" + std::to_string(EndedProcess()) + "-";
-    const struct
-    {
-        std::string file;
-        std::string bytes;
-        bool removed;
-    } cases[] = {
+    // Each file, its bytes and whether it goes; another user's goes where the test cannot give
+    // one away.
+    const std::tuple<std::string, std::string, bool> cases[] = {
         {dead + "1", "", true},
         {dead + "2", "HE", true},
         {dead + "3", std::string(kHeader) + "rest", false},
@@ -139,14 +137,17 @@ TEST(FileReplacementTest, WhatSavesKilledBeforeWritingLeftIsRemoved)
         {"Other.wvt.weavo-" + std::to_string(EndedProcess()) + "-5", "", false},
         {"Shop.wvt.weavo-" + std::to_string(::getppid()) + "-6", "", false},
         {"Shop.wvt.weavo-" + std::to_string(::getpid()) + "-7", "", false},
+        {dead + "10", "", ::geteuid() != 0},
     };
     std::set<std::string> removed;
-    std::set<std::string> staying = {"Shop.wvt", "outside", dead + "8", dead + "9", dead + "10"};
-    for (const auto& each : cases)
+    std::set<std::string> staying = {"Shop.wvt", "outside", dead + "8", dead + "9"};
+    for (const auto& [file, bytes, goes] : cases)
     {
-        std::ofstream(folder.Path() / each.file, std::ios::binary) << each.bytes;
-        (each.removed ? removed : staying).insert(each.file);
+        std::ofstream(folder.Path() / file, std::ios::binary) << bytes;
+        (goes ? removed : staying).insert(file);
     }
+    ASSERT_TRUE(::geteuid() != 0 ||
+                ::chown((folder.Path() / (dead + "10")).c_str(), 12345, 12345) == 0);
     // Held by a save still made, whatever number its name gives.
     FileReplacement writing(target.string());
     ASSERT_TRUE(writing.CreateTemporary());
@@ -154,15 +155,6 @@ TEST(FileReplacementTest, WhatSavesKilledBeforeWritingLeftIsRemoved)
     // A link to an empty file of the user's.
     std::ofstream(folder.Path() / "outside") << "";
     fs::create_symlink(folder.Path() / "outside", folder.Path() / (dead + "9"));
-    // Another user's, where the test may give one away.
-    std::ofstream(folder.Path() / (dead + "10")) << "";
-    const bool givenAway =
-        ::geteuid() == 0 && ::chown((folder.Path() / (dead + "10")).c_str(), 12345, 12345) == 0;
-    if (!givenAway)
-    {
-        removed.insert(dead + "10");
-        staying.erase(dead + "10");
-    }
 
     std::set<std::string> said;
     for (const std::string& path :

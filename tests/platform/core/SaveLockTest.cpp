@@ -14,9 +14,9 @@
 #include <cstring>
 #include <filesystem>
 #include <fstream>
-#include <functional>
 #include <iterator>
 #include <string>
+#include <tuple>
 
 namespace
 {
@@ -212,6 +212,19 @@ TEST(SaveLockTest, EveryLockThatCannotBeHadNamesItsFileAndOwner)
     if (!CanActAsOtherUsers())
         GTEST_SKIP() << "acting as other users of the machine needs root";
     const PassableFolder outer;
+    // The first user's project of the mode in a folder of its own that anyone may write.
+    const auto project = [&outer](const std::string& name, mode_t mode)
+    {
+        const fs::path target = outer.Path() / name / "Shop.wvt";
+        fs::create_directory(target.parent_path());
+        EXPECT_EQ(::chown(target.parent_path().c_str(), 0, kSharedGroup), 0);
+        EXPECT_EQ(::chmod(target.parent_path().c_str(), 0777), 0);
+        std::ofstream(target) << "project";
+        EXPECT_EQ(::chown(target.c_str(), kFirstUser, kSharedGroup), 0);
+        EXPECT_EQ(::chmod(target.c_str(), mode), 0);
+        return target;
+    };
+    // The state and reason of the first user's lock.
     const auto taken = [](const fs::path& target)
     {
         return AsUser(
@@ -222,67 +235,45 @@ TEST(SaveLockTest, EveryLockThatCannotBeHadNamesItsFileAndOwner)
                 return std::to_string(static_cast<int>(lock.GetState())) + " " + lock.GetReason();
             });
     };
-    const std::string unavailable =
-        std::to_string(static_cast<int>(SaveLock::State::Unavailable)) + " ";
     const std::string second = UserName(kSecondUser);
-    const struct
-    {
-        const char* name;
-        // The project's mode; 0666 lets anyone make its lock.
-        mode_t targetMode;
-        mode_t folderMode;
-        // Who makes what stands at the lock file's name, with umask 077.
-        uid_t planter;
-        std::function<void(const fs::path& lockPath)> plant;
-        std::string reason;
-    } cases[] = {
-        {"a symbolic link", 0666, 0775, kSecondUser,
-         [](const fs::path& lockPath) { fs::create_symlink("/etc/passwd", lockPath); },
-         " is a symbolic link that " + second + " made"},
-        {"a folder", 0666, 0775, kSecondUser,
-         [](const fs::path& lockPath) { fs::create_directory(lockPath); },
-         " belongs to " + second + " and is not a regular file"},
-        {"a folder that lets no file be made", 0666, 0755, kSecondUser, [](const fs::path&) {},
-         " cannot be made: Permission denied"},
-        {"a lock file of a writer that the user cannot open", 0666, 0775, kSecondUser,
-         [](const fs::path& lockPath) { std::ofstream(lockPath) << ""; },
+    // The project's mode (0666 lets anyone make its lock), its folder's, who makes what stands at
+    // the lock file's name with umask 077 (L a link, D a folder, F a file, - nothing), the reason.
+    const std::tuple<mode_t, mode_t, uid_t, char, std::string> cases[] = {
+        {0666, 0775, kSecondUser, 'L', " is a symbolic link that " + second + " made"},
+        {0666, 0775, kSecondUser, 'D', " belongs to " + second + " and is not a regular file"},
+        {0666, 0755, kSecondUser, '-', " cannot be made: Permission denied"},
+        {0666, 0775, kSecondUser, 'F',
          " belongs to " + second + " and cannot be opened: Permission denied"},
-        {"a stranger's in a sticky folder", 0664, 01777, kStranger,
-         [](const fs::path& lockPath) { std::ofstream(lockPath) << ""; },
+        // A stranger's that the sticky folder keeps.
+        {0664, 01777, kStranger, 'F',
          " belongs to " + UserName(kStranger) + ", who may not write the file it locks"},
     };
-    for (const auto& each : cases)
+    int made = 0;
+    for (const auto& [targetMode, folderMode, planter, plant, reason] : cases)
     {
-        SCOPED_TRACE(each.name);
-        const fs::path folder = outer.Path() / each.name;
-        const fs::path target = folder / "Shop.wvt";
-        const fs::path lockPath = folder / "Shop.wvt.weavo-lock";
-        fs::create_directory(folder);
-        ASSERT_EQ(::chown(folder.c_str(), 0, kSharedGroup), 0);
-        ASSERT_EQ(::chmod(folder.c_str(), 0777), 0);
-        std::ofstream(target) << "project";
-        ASSERT_EQ(::chown(target.c_str(), kFirstUser, kSharedGroup), 0);
-        ASSERT_EQ(::chmod(target.c_str(), each.targetMode), 0);
-        ASSERT_EQ(AsUser(each.planter, each.planter == kStranger ? kStrangerGroup : kSharedGroup,
-                         [&]
-                         {
-                             ::umask(077);
-                             each.plant(lockPath);
-                             return std::string("planted");
-                         }),
+        SCOPED_TRACE(reason);
+        const fs::path target = project(std::to_string(++made), targetMode);
+        const fs::path lockPath = target.string() + ".weavo-lock";
+        const auto planted = [&]
+        {
+            ::umask(077);
+            if (plant == 'L')
+                fs::create_symlink("/etc/passwd", lockPath);
+            else if (plant == 'D')
+                fs::create_directory(lockPath);
+            else if (plant == 'F')
+                std::ofstream(lockPath) << "";
+            return std::string("planted");
+        };
+        ASSERT_EQ(AsUser(planter, planter == kStranger ? kStrangerGroup : kSharedGroup, planted),
                   "planted");
-        ASSERT_EQ(::chmod(folder.c_str(), each.folderMode), 0);
-        EXPECT_EQ(taken(target), unavailable + lockPath.string() + each.reason);
+        ASSERT_EQ(::chmod(target.parent_path().c_str(), folderMode), 0);
+        EXPECT_EQ(taken(target), std::to_string(static_cast<int>(SaveLock::State::Unavailable)) +
+                                     " " + lockPath.string() + reason);
     }
 
     // Held by another instance of the second user: busy, the file and its owner named.
-    const fs::path folder = outer.Path() / "shared";
-    const fs::path target = folder / "Shop.wvt";
-    fs::create_directory(folder);
-    ASSERT_EQ(::chmod(folder.c_str(), 0777), 0);
-    std::ofstream(target) << "project";
-    ASSERT_EQ(::chown(target.c_str(), kFirstUser, kSharedGroup), 0);
-    ASSERT_EQ(::chmod(target.c_str(), 0666), 0);
+    const fs::path target = project("shared", 0666);
     OtherUserProcess holder(
         kSecondUser, kSharedGroup,
         [&]

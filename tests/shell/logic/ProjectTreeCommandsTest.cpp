@@ -276,9 +276,9 @@ TEST_F(CommandFixture, EveryDeletionHasTheEditorShownLetGoOfWhatWent)
     }
 }
 
-// After each kind of item the tree deletes, the tree selects the item after it, else the one
-// before it, else its category, and the pane shows what a double click there opens, or the start
-// page; never the entity that went. Kinds the tree does not delete open nothing.
+// After each kind of item the tree deletes, the tree selects the item after it, else its
+// category, and the pane shows what a double click there opens, or the start page; never the
+// entity that went. Kinds the tree does not delete open nothing.
 TEST_F(CommandFixture, AfterEveryDeletionThePaneShowsWhatTheTreeSelects)
 {
     AddTransaction();
@@ -293,56 +293,42 @@ TEST_F(CommandFixture, AfterEveryDeletionThePaneShowsWhatTheTreeSelects)
                 items.push_back(item);
         return items;
     };
-    std::set<std::string> deleted;
-    // Backwards, so that a kind's items go before the tables that would take them along.
+    std::set<std::string> kept;
+    // Backwards, so that a kind's items go before the tables that would take them along; each
+    // item in turn, the last leaving its category empty.
     for (const TreeCategory& category : std::views::reverse(kCategories))
     {
-        SCOPED_TRACE(category.text);
-        // Each item of the kind in turn, the last leaving its category empty.
+        bool deleted = false;
         for (std::vector<TreeHandle> items = entityItems(category.slot); !items.empty();
              items = entityItems(category.slot))
         {
-            const TreeHandle item = items.front();
-            SCOPED_TRACE(control.GetItemText(item).GetString());
+            SCOPED_TRACE(control.GetItemText(items.front()).GetString());
             host.opened.clear();
             ScriptedMessageBoxes answers({IDOK, IDOK, IDOK});
-            Delete(item);
+            Delete(items.front());
             if (entityItems(category.slot).size() == items.size())
             {
-                // Not deleted: the editor shown stays.
                 EXPECT_TRUE(host.opened.empty());
                 break;
             }
-            deleted.insert(category.text);
+            deleted = true;
+            ASSERT_EQ(host.opened.size(), 1u);
+            const RecordingHost::Opened shown = host.opened[0];
             const TreeHandle selected = control.GetSelectedItem();
-            ASSERT_FALSE(host.opened.empty());
-            const RecordingHost::Opened shown = host.opened.back();
-            if (items.size() == 1)
-            {
-                // The category node, or a node of a group of the kind beside the item.
-                EXPECT_TRUE(tree.IsCategoryNode(selected));
-                EXPECT_EQ(shown.pane, RightPane::StartPage);
-                EXPECT_EQ(shown.entity, nullptr);
-                continue;
-            }
-            EXPECT_EQ(selected, items[1]);
-            EXPECT_NE(shown.pane, RightPane::StartPage);
-            // What a double click on the selected item opens.
+            // The category node, or a node of a group of the kind, opens nothing.
+            EXPECT_TRUE(items.size() > 1 ? selected == items[1] : tree.IsCategoryNode(selected));
             host.opened.clear();
             commands.OpenItem(selected);
-            ASSERT_EQ(host.opened.size(), 1u);
-            EXPECT_EQ(host.opened[0].pane, shown.pane);
-            EXPECT_EQ(host.opened[0].entity, shown.entity);
+            ASSERT_EQ(host.opened.size(), items.size() > 1 ? 1u : 0u);
+            const RecordingHost::Opened opened =
+                items.size() > 1 ? host.opened[0]
+                                 : RecordingHost::Opened{RightPane::StartPage, nullptr};
+            EXPECT_EQ(std::pair(shown.pane, shown.entity), std::pair(opened.pane, opened.entity));
         }
+        if (!deleted)
+            kept.insert(category.text);
     }
-    // Every kind but those the tree keeps (the login page, multi-page reports, report
-    // collectors).
-    std::set<std::string> kinds;
-    for (const TreeCategory& category : kCategories)
-        kinds.insert(category.text);
-    for (const char* kept : {"Login Page", "MultiPageReports", "ReportCollectors"})
-        kinds.erase(kept);
-    EXPECT_EQ(deleted, kinds);
+    EXPECT_EQ(kept, (std::set<std::string>{"Login Page", "MultiPageReports", "ReportCollectors"}));
 }
 
 TEST_F(CommandFixture, ADefaultTableOutsideTheBaseModuleIsAskedForAndDeleted)
