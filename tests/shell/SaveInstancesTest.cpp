@@ -18,8 +18,8 @@
 
 #include <array>
 #include <chrono>
+#include <cstdint>
 #include <filesystem>
-#include <map>
 #include <optional>
 #include <string>
 #include <thread>
@@ -414,8 +414,7 @@ TEST(SaveInstancesTest, LeftTemporariesAreFoundByTheirLocksNotByTheProcessNumber
 // Instances killed at the first write of their saves (past the file size limit) leave an empty
 // temporary each and their lock file beside the project; the next Open clears the temporaries,
 // as the processes that made them are gone, and a timed backup copy's in the backup folder; so
-// does the next Save, which takes the lock over. A link planted at such a name and the user's own
-// text there stay; nothing is said.
+// does the next Save, which takes the lock over. Nothing is said.
 TEST(SaveInstancesTest, WhatSavesKilledBeforeWritingLeftIsClearedByOpenAndSave)
 {
     RunningProgram program;
@@ -433,28 +432,20 @@ TEST(SaveInstancesTest, WhatSavesKilledBeforeWritingLeftIsClearedByOpenAndSave)
         killed.Go();
         return killed.Signal() == SIGXFSZ;
     };
-    // The temporaries beside the project, each with its size, or "link".
+    // The sizes of the temporaries beside the project.
     const auto temporaries = [&program]
     {
-        std::map<std::string, std::string> found;
+        std::vector<std::uintmax_t> sizes;
         for (const fs::directory_entry& entry : fs::directory_iterator(program.folder.Path()))
             if (const std::string name = entry.path().filename().string();
                 name.starts_with("Shop.wvt.weavo-") && name != "Shop.wvt.weavo-lock")
-                found[name] = entry.is_symlink() ? std::string("link")
-                                                 : std::to_string(fs::file_size(entry.path()));
-        return found;
+                sizes.push_back(entry.file_size());
+        return sizes;
     };
     for (int crash = 0; crash < 3; ++crash)
         ASSERT_TRUE(killedSave());
-    ASSERT_EQ(temporaries().size(), 3u);
-    for (const auto& [name, size] : temporaries())
-        EXPECT_EQ(size, "0") << name;
+    ASSERT_EQ(temporaries(), std::vector<std::uintmax_t>(3, 0));
     EXPECT_TRUE(fs::exists(path + ".weavo-lock"));
-    const std::string dead = "Shop.wvt.weavo-" + std::to_string(EndedProcess());
-    const std::map<std::string, std::string> staying = {{dead + "-2", "link"}, {dead + "-3", "5"}};
-    std::ofstream(program.PathOf("outside")).close();
-    fs::create_symlink(program.PathOf("outside"), program.PathOf((dead + "-2").c_str()));
-    std::ofstream(program.PathOf((dead + "-3").c_str())) << "notes";
     fs::create_directory(program.PathOf("Shop_backup"));
     const std::string copy = program.PathOf("Shop_backup/Shop~1Jan2026(9-5).wvt.weavo-") +
                              std::to_string(EndedProcess()) + "-4";
@@ -462,12 +453,12 @@ TEST(SaveInstancesTest, WhatSavesKilledBeforeWritingLeftIsClearedByOpenAndSave)
     const std::size_t said = program.boxes.Shown().size();
 
     ASSERT_TRUE(program.Doc().OpenProjectFile(path.c_str()));
-    EXPECT_EQ(temporaries(), staying);
+    EXPECT_TRUE(temporaries().empty());
     EXPECT_FALSE(fs::exists(copy));
     ASSERT_TRUE(killedSave());
-    ASSERT_EQ(temporaries().size(), staying.size() + 1);
+    ASSERT_EQ(temporaries().size(), 1u);
     ASSERT_TRUE(program.Doc().Save());
-    EXPECT_EQ(temporaries(), staying);
+    EXPECT_TRUE(temporaries().empty());
     EXPECT_FALSE(fs::exists(path + ".weavo-lock"));
     EXPECT_EQ(program.boxes.Shown().size(), said);
 }

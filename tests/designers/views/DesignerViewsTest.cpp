@@ -504,12 +504,11 @@ TEST(DesignerViewsTest, AssignFunctionAsksAboutAFunctionChosenAndNotAssignedFrom
         [](CDialog&, DialogDriver& user) { user.PressOk(); },
         [](CDialog& dialog, DialogDriver&) { PressEscape(dialog.GetSafeHwnd()); },
         [](CDialog& dialog, DialogDriver&) { dialog.GetSafeHwnd()->close(); }};
-    // "Assign" clicked, or the answers to the question.
-    const std::pair<bool, std::vector<int>> choices[] = {
-        {true, {}}, {false, {IDYES}}, {false, {IDCANCEL, IDNO}}};
+    // The answers to the question; none when "Assign" was clicked.
+    const std::vector<int> choices[] = {{}, {IDYES}, {IDCANCEL, IDNO}};
     for (const AssignFunctionDoor& door : kAssignFunctionDoors)
         for (int way = 0; way < 3; ++way)
-            for (const auto& [assign, answers] : choices)
+            for (const std::vector<int>& answers : choices)
             {
                 SCOPED_TRACE(std::string(door.name) + " " + std::to_string(way) + " " +
                              std::to_string(answers.size()));
@@ -520,7 +519,7 @@ TEST(DesignerViewsTest, AssignFunctionAsksAboutAFunctionChosenAndNotAssignedFrom
                 const ScriptedDialogs::Script choose = [&](CDialog& dialog, DialogDriver& chooser)
                 {
                     ChooseListBooks(dialog, chooser);
-                    if (assign)
+                    if (answers.empty())
                     {
                         EXPECT_TRUE(chooser.Click(FunctionAssignment::IDC_ASSIGN));
                     }
@@ -533,7 +532,7 @@ TEST(DesignerViewsTest, AssignFunctionAsksAboutAFunctionChosenAndNotAssignedFrom
                     }
                 };
                 const auto outcome = door.open(p, choose);
-                const bool taken = assign || answers == std::vector<int>{IDYES};
+                const bool taken = answers.empty() || answers.back() == IDYES;
                 const Outcome assigned{door.assigned, "ListBooks"};
                 EXPECT_EQ(outcome, taken ? assigned : Outcome(door.none, ""));
                 EXPECT_EQ(p.program.boxes.ShownTexts(),

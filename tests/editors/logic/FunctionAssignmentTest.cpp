@@ -13,7 +13,6 @@
 
 #include <gtest/gtest.h>
 
-#include <map>
 #include <memory>
 #include <string>
 #include <tuple>
@@ -295,33 +294,34 @@ TEST_F(FunctionAssignmentTest, WithoutChangeTheClassAndFunctionCombosStayDisable
     EXPECT_EQ(dialog->TakeCreatedInvokation(), nullptr);
 }
 
-// OK, Escape and the close box ask about a function chosen and not assigned (A), then about a
-// field and a parameter of the assigned function selected and not passed with "<" (P): Yes takes,
-// No drops, Cancel stays. A map of a function not assigned is not asked about.
+// OK, Escape and the close box ask about a function chosen and not assigned, then about a field
+// and a parameter of the assigned function selected and not passed with "<": Yes takes, No drops,
+// Cancel stays. A map of a function not assigned is not asked about.
 TEST_F(FunctionAssignmentTest, LeavingAsksAboutWhatWasChosenAndNotTaken)
 {
-    const std::map<char, std::string> questions = {
-        {'A', "The function \"" + std::string(orders->GetFieldName()) +
-                  ".ByCity\" has not been assigned. Assign it?"},
-        {'P', "The field \"City\" has not been passed to the parameter \"city\". Pass it?"}};
-    const std::map<char, int> answers = {{'Y', IDYES}, {'N', IDNO}, {'C', IDCANCEL}};
+    const std::string assign = "The function \"" + std::string(orders->GetFieldName()) +
+                               ".ByCity\" has not been assigned. Assign it?";
+    const std::string pass =
+        "The field \"City\" has not been passed to the parameter \"city\". Pass it?";
     // Assigned before; the function chosen (-1: none), the field and the parameter selected; the
     // answers, the questions, whether it closes, the function called and its maps afterwards.
-    const std::tuple<bool, int, int, int, std::string, std::string, bool, std::string> cases[] = {
-        {false, 0, -1, -1, "Y", "A", true, "ByCity"},
-        {false, 0, -1, -1, "N", "A", true, ""},
-        {false, 0, -1, -1, "C", "A", false, ""},
-        {false, 0, 1, 0, "YY", "AP", true, "ByCity city=City"},
-        {false, 0, 1, 0, "N", "A", true, ""},
-        {false, -1, 1, 0, "", "", true, ""},
-        {true, 0, 1, 0, "Y", "P", true, "ByCity city=City"},
-        {true, 0, 1, 0, "N", "P", true, "ByCity"},
-        {true, 0, 1, 0, "C", "P", false, "ByCity"},
-        {true, 0, 1, -1, "", "", true, "ByCity"},
-    };
-    for (const auto& [assigned, function, field, parameter, answer, asked, closes, call] : cases)
+    const std::tuple<bool, int, int, int, std::vector<int>, std::vector<std::string>, bool,
+                     std::string>
+        cases[] = {
+            {false, 0, -1, -1, {IDYES}, {assign}, true, "ByCity"},
+            {false, 0, -1, -1, {IDNO}, {assign}, true, ""},
+            {false, 0, -1, -1, {IDCANCEL}, {assign}, false, ""},
+            {false, 0, 1, 0, {IDYES, IDYES}, {assign, pass}, true, "ByCity city=City"},
+            {false, 0, 1, 0, {IDNO}, {assign}, true, ""},
+            {false, -1, 1, 0, {}, {}, true, ""},
+            {true, 0, 1, 0, {IDYES}, {pass}, true, "ByCity city=City"},
+            {true, 0, 1, 0, {IDNO}, {pass}, true, "ByCity"},
+            {true, 0, 1, 0, {IDCANCEL}, {pass}, false, "ByCity"},
+            {true, 0, 1, -1, {}, {}, true, "ByCity"},
+        };
+    for (const auto& [assigned, function, field, parameter, answers, asked, closes, call] : cases)
     {
-        SCOPED_TRACE(asked + " " + answer);
+        SCOPED_TRACE(testing::PrintToString(asked) + testing::PrintToString(answers));
         ClassInvokation invokation;
         if (assigned)
             invokation.SetFunction(orders, orders->GetFunctions()[3]);
@@ -330,13 +330,10 @@ TEST_F(FunctionAssignmentTest, LeavingAsksAboutWhatWasChosenAndNotTaken)
         dialog->SelectField(field);
         dialog->SelectParameter(parameter);
         ScriptedMessageBoxes shown;
-        std::vector<std::string> expected;
-        for (const char each : answer)
-            shown.Answer(answers.at(each));
-        for (const char each : asked)
-            expected.push_back(questions.at(each));
+        for (const int answer : answers)
+            shown.Answer(answer);
         EXPECT_EQ(dialog->TakeOrDropChoices(), closes);
-        EXPECT_EQ(Texts(shown), expected);
+        EXPECT_EQ(Texts(shown), asked);
         std::string made = invokation.GetFunction() != nullptr
                                ? std::string(invokation.GetFunction()->GetFieldName())
                                : "";

@@ -548,8 +548,6 @@ TEST_F(LinkEditorsTest, OpeningShowsTitlesCountsAndVariables)
                                            " of page \"invoices\" has not been updated. "
                                            "Update it?"});
     }
-    page.States().SetText(PageLinkEditor::IDC_PRE_COLUMNS, "3");
-    page.States().SetText(PageLinkEditor::IDC_POST_COLUMNS, "2");
     page.Ok(1, 4);
     EXPECT_EQ(invoices->GetPreLinkColumnCount(), 1);
     EXPECT_EQ(invoices->GetPostLinkColumnCount(), 4);

@@ -18,7 +18,6 @@
 #include <fstream>
 #include <regex>
 #include <string>
-#include <utility>
 #include <vector>
 
 namespace
@@ -178,42 +177,15 @@ TEST_F(UserFunctionEditorTest, AClassFileThatIsNoSourceIsNamedOnceAndOffersNoMet
     EXPECT_EQ(boxes.Shown().size(), 1u);
 }
 
-// The orders class file as Write All writes it, where Write All writes it, damaged: the file is
-// named once when the class is chosen, with the reason, and offers no methods.
+// The orders class file as Write All writes it, where Write All writes it, with any one character
+// deleted: a file that offers no methods is always named, once, with the reason and the line where
+// the reader stopped, which is never before the damage, or as declaring no class _orders. A folder
+// in its place cannot be opened.
 TEST_F(UserFunctionEditorTest, EveryClassFileThatCannotBeReadIsNamedOnceWithTheReasonAndLine)
 {
     const std::string path =
         ToHostPath(Editor::ClassFilePath(open.project, open.Current(), *Class(0)));
     EXPECT_EQ(path, (folder.Path() / "Shop/Shop/BaseModule/CS/orders_partial.cs").string());
-    const std::string written =
-        ReadHostFile(WEAVO_TEST_DATA "/gen_web/DataClasses/orders_partial.cs");
-    const std::pair<std::string, std::string> cases[] = {
-        {written.substr(0, written.find("\t\tpublic bool HandlePostAdd")),
-         "cannot be read as C#: the file ends on line 25; the \"{\" of line 19 is not closed"},
-        {std::regex_replace(written, std::regex("_orders"), "_order"), "declares no class _orders"},
-        {"", "declares no class _orders"},
-    };
-    for (const auto& [bytes, reason] : cases)
-    {
-        std::ofstream(path, std::ios::binary | std::ios::trunc) << bytes;
-        ScriptedMessageBoxes shown;
-        editor.ChooseClass(0);
-        EXPECT_EQ(Texts(shown), NameList{"\"" + path + "\" " + reason});
-        EXPECT_TRUE(Items(Editor::IDC_FUNCTION).empty());
-    }
-    std::filesystem::remove(path);
-    std::filesystem::create_directory(path);
-    ScriptedMessageBoxes shown;
-    editor.ChooseClass(0);
-    EXPECT_EQ(Texts(shown), NameList{"\"" + path + "\" cannot be opened: not a regular file"});
-}
-
-// The written class file with any one character deleted: a file that offers no methods is
-// always named, once, with the line where the reader stopped, which is never before the damage.
-TEST_F(UserFunctionEditorTest, NoDamageLeavesTheFunctionListEmptyWithoutAWord)
-{
-    const std::string path =
-        ToHostPath(Editor::ClassFilePath(open.project, open.Current(), *Class(0)));
     const std::string named = "\"" + path + "\" ";
     const std::string written =
         ReadHostFile(WEAVO_TEST_DATA "/gen_web/DataClasses/orders_partial.cs");
@@ -238,6 +210,12 @@ TEST_F(UserFunctionEditorTest, NoDamageLeavesTheFunctionListEmptyWithoutAWord)
             << text << " for the damage on line " << damaged;
     }
     EXPECT_GT(refused, 0);
+
+    std::filesystem::remove(path);
+    std::filesystem::create_directory(path);
+    ScriptedMessageBoxes shown;
+    editor.ChooseClass(0);
+    EXPECT_EQ(Texts(shown), NameList{named + "cannot be opened: not a regular file"});
 }
 
 TEST_F(UserFunctionEditorTest, OkRegistersTheFunctionOnce)

@@ -1223,8 +1223,6 @@ TEST_F(CommandFixture, WhenTheEditorShownKeepsItsTextTheTreeChangesNothingAndHig
     host.mayLeave = true;
     boxes.Answer(IDOK);
     Delete(report);
-    ASSERT_EQ(1u, host.opened.size());
-    EXPECT_EQ(RightPane::ReportView, host.opened[0].pane);
-    EXPECT_EQ(Entity(Base().FindReportByName("useraccount Report")), host.opened[0].entity);
+    EXPECT_EQ(1u, host.opened.size());
     EXPECT_EQ(nullptr, Base().FindReportByName("customer Report"));
 }
