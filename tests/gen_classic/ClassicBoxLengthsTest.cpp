@@ -13,159 +13,109 @@
 
 #include <cstddef>
 #include <filesystem>
+#include <regex>
 #include <set>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace
 {
-const char* const pages[] = {"orders_add.asp", "orders_add_action.asp", "orders_upd.asp",
-                             "orders_upd_action.asp"};
-
-// The number that starts the text after the position.
-int NumberAt(const std::string& text, std::size_t at)
+// Each number that the pattern's group catches on the lines of the text holding the key.
+std::vector<int> Numbers(const std::string& text, const std::string& key,
+                         const std::string& pattern)
 {
-    return std::stoi(text.substr(at));
+    std::vector<int> numbers;
+    const std::regex expression(pattern);
+    for (std::size_t at = text.find(key); at != std::string::npos;
+         at = text.find(key, text.find('\n', at)))
+    {
+        const std::size_t start = text.rfind('\n', at) + 1;
+        const std::string line = text.substr(start, text.find('\n', at) - start);
+        for (std::sregex_iterator match(line.begin(), line.end(), expression), end; match != end;
+             ++match)
+            numbers.push_back(std::stoi((*match)[1]));
+    }
+    return numbers;
 }
 
-// The master form "orders" with a field of each type of the program's list, "t" and its code,
-// of the size the table designer gives it (a storage size but for the character types) and a
-// precision of 12, each shown by a control of the kind that keeps that size as its Max Length,
-// or the one given; its pages written and read.
-struct EveryTypeForm
+// Every control kind over every field type of the program's list on the classic master form
+// "orders" ("t" and the type's code, of the table designer's size and a precision of 12, its Max
+// Length that size), and a text box and a text area with a Max Length of 5 the user set: each box's
+// limit (its maxlength, a text area's counter) is the type's longest text or the user's length.
+// Where a value is typed in a box of a limit, both pages have it and both action pages refuse a
+// longer value naming the field. The pages pass the page check and node.
+TEST(ClassicBoxLengthsTest, EveryBoxTakesTheLongestTextOfItsColumnsType)
 {
-    explicit EveryTypeForm(int kind, int maxLength = -1)
+    std::vector<std::pair<int, int>> runs = {{FieldRepData::TextBox, 5},
+                                             {FieldRepData::TextArea, 5}};
+    for (int kind = 0; kind < FieldRepData::ControlKindCount; ++kind)
+        runs.emplace_back(kind, 0);
+    int limited = 0;
+    std::set<std::string> scripts;
+    for (const auto& [kind, maxLength] : runs)
     {
+        GenWebProject project;
+        ClassicPageFixture form;
         form.MapVariable(form.Key());
+        std::vector<FieldRep*> controls;
         for (int type : FieldTypeCodes())
         {
-            const std::string name = "t" + std::to_string(type);
-            Field* field = form.AddField(name.c_str(), type, /*allowNull=*/true);
+            Field* field = form.AddField(("t" + std::to_string(type)).c_str(), type, true);
             field->SetType(type);
             field->SetPrecision(12);
             form.MapVariable(field);
-            FieldRep* control = form.AddControl(field, kind);
-            control->GetFieldRepData()->SetMaxLength(maxLength >= 0 ? maxLength : field->GetSize());
-            controls.push_back(control);
+            controls.push_back(form.AddControl(field, kind));
+            controls.back()->GetFieldRepData()->SetMaxLength(maxLength > 0 ? maxLength
+                                                                           : field->GetSize());
         }
         MasterFormPageWriter(&project.Project(), form.Page(), project.Report()).Write();
-        for (const char* name : pages)
-            text += ReadPage(project.Root() / "BaseModule" / name);
-    }
-
-    // The limits of the control's boxes: each maxlength of an input of its names, each counter
-    // of its text area.
-    std::vector<int> Boxes(const FieldRep& control) const
-    {
-        std::vector<int> boxes;
-        for (const CString& id :
-             std::set<CString>{control.GetControlId(), control.GetControlName("txt_")})
-        {
-            const std::string name = "name = \"" + std::string(id) + "\"";
-            for (std::size_t at = text.find(name); at != std::string::npos;
-                 at = text.find(name, at + 1))
-            {
-                // The input's line: its value's server block holds a ">".
-                const std::string tag = text.substr(at, text.find('\n', at) - at);
-                if (const std::size_t limit = tag.find("maxlength = \"");
-                    limit != std::string::npos)
-                    boxes.push_back(NumberAt(tag, limit + 13));
-            }
-            const std::string counter = "." + std::string(id) + ",";
-            for (std::size_t at = text.find("textCounter(document."); at != std::string::npos;
-                 at = text.find("textCounter(document.", at + 1))
-                if (const std::size_t end = text.find(')', at);
-                    text.substr(at, end - at).find(counter) != std::string::npos)
-                    boxes.push_back(NumberAt(text, text.rfind(',', end) + 1));
-        }
-        return boxes;
-    }
-
-    // The lengths at which the action pages refuse the control's value, each with its message.
-    std::vector<int> Checks(const FieldRep& control) const
-    {
-        std::vector<int> checks;
-        const std::string check =
-            "IF Len(" + std::string(control.GetField()->GetFieldName()) + ") > ";
-        for (std::size_t at = text.find(check); at != std::string::npos;
-             at = text.find(check, at + 1))
-        {
-            const int length = NumberAt(text, at + check.size());
-            const std::string message = "sInfo = \"Please enter at most " + std::to_string(length) +
-                                        " characters for " +
-                                        std::string(control.GetFieldRepData()->GetCaption()) + "\"";
-            EXPECT_EQ(text.find(message, at), text.find('\n', at) + 3) << message;
-            checks.push_back(length);
-        }
-        return checks;
-    }
-
-    GenWebProject project;
-    ClassicPageFixture form;
-    std::vector<FieldRep*> controls;
-    std::string text;
-};
-
-// Every control kind over every field type of the program's list, on the classic master form's
-// pages: each limit of a box (its maxlength, a text area's counter) is the longest text of the
-// type, and the action pages refuse a longer typed value naming the field; a Max Length the user
-// set holds in both; the pages pass the page check and node.
-TEST(ClassicBoxLengthsTest, EveryBoxTakesTheLongestTextOfItsColumnsType)
-{
-    int limited = 0;
-    std::set<std::string> scripts;
-    const auto checkPages = [&scripts](const EveryTypeForm& form)
-    {
-        std::filesystem::copy(ClassicData("_system"), form.project.Root() / "_system",
+        std::filesystem::copy(ClassicData("_system"), project.Root() / "_system",
                               std::filesystem::copy_options::recursive);
-        for (const char* name : pages)
+        std::string text;
+        for (const char* name :
+             {"orders_add.asp", "orders_add_action.asp", "orders_upd.asp", "orders_upd_action.asp"})
         {
-            EXPECT_EQ("", Joined(CheckPageFile(form.project.Root() / "BaseModule" / name))) << name;
-            for (const std::string& script :
-                 PageScripts(ReadPage(form.project.Root() / "BaseModule" / name)))
+            const std::filesystem::path page = project.Root() / "BaseModule" / name;
+            EXPECT_EQ("", Joined(CheckPageFile(page))) << name;
+            text += ReadPage(page);
+            for (const std::string& script : PageScripts(ReadPage(page)))
                 scripts.insert(script);
         }
-    };
-    for (int kind = 0; kind < FieldRepData::ControlKindCount; ++kind)
-    {
-        const EveryTypeForm form(kind);
-        checkPages(form);
-        for (const FieldRep* control : form.controls)
+        for (const FieldRep* control : controls)
         {
-            SCOPED_TRACE(std::to_string(kind) + " " +
-                         std::string(control->GetField()->GetTypeName()));
-            const int longest = control->GetField()->GetLongestText();
-            const std::vector<int> boxes = form.Boxes(*control);
-            const std::vector<int> checks = form.Checks(*control);
+            const std::string field(control->GetField()->GetFieldName());
+            SCOPED_TRACE(std::to_string(kind) + " " + std::to_string(maxLength) + " " + field);
+            // Each maxlength of an input of the control, each counter of its text area.
+            const std::string id = "(?:[a-z]+_)?" + field;
+            const std::vector<int> boxes = Numbers(
+                text, field,
+                "(?:name = \"" + id + "\".*?maxlength = \"|textCounter\\(document\\.\\w+\\." + id +
+                    ",)(\\d+)");
+            const std::vector<int> checks =
+                Numbers(text, "IF Len(" + field + ") > ", "IF Len\\(\\w+\\) > (\\d+) THEN");
+            const std::vector<int> messages =
+                Numbers(text, " characters for " + field + " caption\"",
+                        "sInfo = \"Please enter at most (\\d+) characters for ");
+            const int longest = maxLength > 0 ? maxLength : control->GetField()->GetLongestText();
+            if ((kind == FieldRepData::TextBox || kind == FieldRepData::EditableTextBox ||
+                 kind == FieldRepData::TextArea || kind == FieldRepData::Password) &&
+                longest > 0)
+            {
+                EXPECT_EQ(boxes, std::vector<int>(kind == FieldRepData::TextArea ? 4 : 2, longest));
+                EXPECT_EQ(checks, std::vector<int>(2, longest));
+                EXPECT_EQ(messages, checks);
+                ++limited;
+                continue;
+            }
             for (int length : boxes)
                 EXPECT_EQ(length, longest);
-            for (int length : checks)
-                EXPECT_EQ(length, longest);
-            // A box a value is typed in has its limit where the type has one, and so has each
-            // action's check.
-            const bool typed = kind == FieldRepData::TextBox || kind == FieldRepData::TextArea ||
-                               kind == FieldRepData::Password;
-            if (typed && longest > 0)
-            {
-                EXPECT_FALSE(boxes.empty());
-                EXPECT_EQ(checks, std::vector<int>(2, longest));
-                ++limited;
-            }
+            EXPECT_EQ(checks, std::vector<int>{});
+            EXPECT_EQ(messages, std::vector<int>{});
         }
     }
-    // Ten types with a limit in three kinds.
-    EXPECT_EQ(30, limited);
-    for (int kind : {FieldRepData::TextBox, FieldRepData::TextArea})
-    {
-        const EveryTypeForm form(kind, 5);
-        checkPages(form);
-        for (const FieldRep* control : form.controls)
-        {
-            EXPECT_EQ(form.Boxes(*control),
-                      std::vector<int>(kind == FieldRepData::TextBox ? 2 : 4, 5));
-            EXPECT_EQ(form.Checks(*control), std::vector<int>(2, 5));
-        }
-    }
+    // Ten types with a limit in four kinds, and every type with the user's length in two.
+    EXPECT_EQ(66, limited);
     const TempFolder folder("WeavoBoxLengths");
     const ToolResult node = ParseScripts({scripts.begin(), scripts.end()}, folder.Path());
     EXPECT_EQ(0, node.exitCode) << node.output;

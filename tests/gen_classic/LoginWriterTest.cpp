@@ -21,6 +21,7 @@
 
 #include <functional>
 #include <memory>
+#include <tuple>
 
 namespace
 {
@@ -245,9 +246,9 @@ TEST(LoginWriterTest, TheFormsBoxesTakeEveryAccountAndEveryPagePassesThePageChec
 {
     struct Case
     {
-        int userNameType, userNameSize, passwordType, passwordSize;
+        int nameType, nameSize, passwordType, passwordSize;
         bool withCall;
-        const char* userNameLength;
+        const char* nameLength;
         const char* passwordLength;
     };
     const Case cases[] = {
@@ -263,20 +264,18 @@ TEST(LoginWriterTest, TheFormsBoxesTakeEveryAccountAndEveryPagePassesThePageChec
     for (const Case& c : cases)
     {
         LoginFixture login(c.withCall);
-        login.Accounts()
-            .FindFieldByName("username")
-            ->Set("username", "username", c.userNameType, c.userNameSize, 0, nullptr, "", false,
-                  false, true, false, false);
-        login.Accounts()
-            .FindFieldByName("password")
-            ->Set("password", "password", c.passwordType, c.passwordSize, 0, nullptr, "", false,
-                  false, true, false, false);
+        for (const auto& [name, type, size] : {std::tuple{"username", c.nameType, c.nameSize},
+                                               {"password", c.passwordType, c.passwordSize}})
+        {
+            login.Accounts().FindFieldByName(name)->SetType(type);
+            login.Accounts().FindFieldByName(name)->SetSize(size);
+        }
         login.AddRole(1, "Home");
         login.Write();
         std::string expected = form;
-        expected.replace(expected.find("**UserNameMaxLength"), 19, c.userNameLength);
+        expected.replace(expected.find("**UserNameMaxLength"), 19, c.nameLength);
         expected.replace(expected.find("**PasswordMaxLength"), 19, c.passwordLength);
-        EXPECT_EQ(login.Read("Login.asp"), expected + "\n") << c.userNameLength;
+        EXPECT_EQ(login.Read("Login.asp"), expected + "\n") << c.nameLength;
         std::filesystem::copy(ClassicData("_system"), login.Project().Root() / "_system",
                               std::filesystem::copy_options::recursive);
         for (const char* name : {"Login.asp", "Login_action.asp", "Logout.asp"})

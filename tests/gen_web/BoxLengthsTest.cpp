@@ -15,21 +15,21 @@
 
 #include <cstddef>
 #include <filesystem>
+#include <regex>
 #include <string>
-#include <utility>
+#include <tuple>
 #include <vector>
 
 namespace
 {
 // A field of each type of the program's list on the table, named the prefix and its code, of the
-// size the table designer gives it (a storage size but for the character types) and a precision
-// of 12, each shown on the page by a control of the kind that keeps the field's size as its Max
-// Length, as a control made for the field does. The fields by name.
+// table designer's size and a precision of 12, shown by a control of the kind that keeps the
+// field's size as its Max Length, as a control made for the field does.
 template <class Page>
-std::vector<std::pair<std::string, const Field*>>
-AddFieldOfEveryType(Page& page, Table& table, const std::string& prefix, int kind)
+std::vector<const Field*> AddFieldOfEveryType(Page& page, Table& table, const std::string& prefix,
+                                              int kind)
 {
-    std::vector<std::pair<std::string, const Field*>> fields;
+    std::vector<const Field*> fields;
     for (int type : FieldTypeCodes())
     {
         const std::string name = prefix + std::to_string(type);
@@ -45,133 +45,90 @@ AddFieldOfEveryType(Page& page, Table& table, const std::string& prefix, int kin
         data->SetMaxLength(field->GetSize());
         control->AttachFieldRepData(data);
         page.AddFieldRep(control);
-        fields.emplace_back(name, field);
+        fields.push_back(field);
     }
     return fields;
 }
 
-// The number after the text's first "maxlength" and its quote; -1 without one.
-int MaxLengthIn(const std::string& tag)
+// Each number that the pattern's group catches on the lines of the text holding the key, -1 for a
+// match without it.
+std::vector<int> Numbers(const std::string& text, const std::string& key,
+                         const std::string& pattern)
 {
-    const std::size_t at = tag.find("maxlength");
-    const std::size_t quote = at == std::string::npos ? at : tag.find('"', at);
-    return quote == std::string::npos ? -1 : std::stoi(tag.substr(quote + 1));
-}
-
-// The maxlength of every element of the markup with the id: -1 for one without.
-std::vector<int> MaxLengths(const std::string& markup, const std::string& id)
-{
-    std::vector<int> lengths;
-    for (const char* form : {"id=\"", "id = \"", "ID=\"", "ID= \""})
+    std::vector<int> numbers;
+    const std::regex expression(pattern);
+    for (std::size_t at = text.find(key); at != std::string::npos;
+         at = text.find(key, text.find('\n', at)))
     {
-        const std::string attribute = form + id + "\"";
-        for (std::size_t at = markup.find(attribute); at != std::string::npos;
-             at = markup.find(attribute, at + 1))
-        {
-            const std::size_t open = markup.rfind('<', at);
-            lengths.push_back(MaxLengthIn(markup.substr(open, markup.find('>', at) - open)));
-        }
+        const std::size_t start = text.rfind('\n', at) + 1;
+        const std::string line = text.substr(start, text.find('\n', at) - start);
+        for (std::sregex_iterator match(line.begin(), line.end(), expression), end; match != end;
+             ++match)
+            numbers.push_back((*match)[1].matched ? std::stoi((*match)[1]) : -1);
     }
-    return lengths;
-}
-
-// The length limit of each read of the field's posted value by the code, of the master or of a
-// detail row: the last argument of the call.
-std::vector<int> ReadLimits(const std::string& code, const std::string& field, bool row)
-{
-    std::vector<int> limits;
-    const std::string name = ", \"" + field + "\", \"";
-    const std::string ending = row ? ", rowNo, " : ", null, ";
-    for (std::size_t at = code.find(name); at != std::string::npos; at = code.find(name, at + 1))
-    {
-        const std::size_t call = code.rfind("ReadPosted(", at);
-        const std::size_t statement = code.rfind(';', at);
-        if (call == std::string::npos || (statement != std::string::npos && call < statement))
-            continue;
-        const std::size_t end = code.find(");", at);
-        const std::size_t last = code.rfind(ending, end);
-        if (last != std::string::npos && last > at)
-            limits.push_back(std::stoi(code.substr(last + ending.size())));
-    }
-    return limits;
-}
-
-// The markup and the code of a page's Add and Update files.
-struct Written
-{
-    Written(const std::filesystem::path& folder, const std::string& stem)
-    {
-        for (const char* kind : {"Add", "Update"})
-        {
-            markup.push_back(ReadHostFile(folder / (stem + kind + ".aspx")));
-            code.push_back(ReadHostFile(folder / (stem + kind + ".aspx.cs")));
-        }
-    }
-
-    std::vector<std::string> markup;
-    std::vector<std::string> code;
-};
-
-// No box of the field on the pages (of the master, or the grid's of a detail row) takes less
-// than the longest text of its type: its limit is that text's length, or none; the server reads
-// what the column holds, or any text. A text box and a text area write the limit where the type
-// has one, and the server reads up to it. The number of such boxes.
-int ExpectBoxes(const Written& pages, const std::pair<std::string, const Field*>& field, bool row,
-                int kind)
-{
-    const int longest = field.second->GetLongestText();
-    SCOPED_TRACE(field.first + " " + std::string(field.second->GetTypeName()));
-    for (const std::string& markup : pages.markup)
-        for (int length : MaxLengths(markup, field.first))
-            EXPECT_TRUE(length == -1 || (longest > 0 && length == longest)) << length;
-    for (const std::string& text : pages.code)
-        for (int limit : ReadLimits(text, field.first, row))
-            EXPECT_TRUE(limit == longest || limit == 0) << limit;
-    if ((kind != FieldRepData::TextBox && kind != FieldRepData::TextArea) || longest == 0)
-        return 0;
-    for (const std::string& markup : pages.markup)
-        EXPECT_EQ(MaxLengths(markup, field.first),
-                  row ? std::vector<int>{} : std::vector<int>{longest});
-    // A number or a date is read by its rule, which takes what the column holds only.
-    const int type = field.second->GetTypeCode();
-    const int read = type == FieldTypeDateTime || IsNumberColumnType(type) ? 0 : longest;
-    for (const std::string& text : pages.code)
-        EXPECT_EQ(ReadLimits(text, field.first, row), std::vector<int>{read});
-    return 1;
+    return numbers;
 }
 
 // Every control kind over every field type of the program's list, on a form's Add and Update
-// pages, on a master-detail page's master and in its detail rows: a text box or text area takes
-// the type's longest text, and the server reads at most what its box takes.
+// pages and a master-detail page's master and detail rows: a box's maxlength is the longest text
+// of its type or none, and the server reads that many characters or any. A text box or text area
+// writes the limit where the type has one (not in the rows' grid) and the server reads up to it,
+// but a number or a date by its rule, which takes what the column holds.
 TEST(BoxLengthsTest, EveryBoxTakesTheLongestTextOfItsColumnsType)
 {
-    int boxes = 0;
+    int limited = 0;
     for (int kind = 0; kind < FieldRepData::ControlKindCount; ++kind)
     {
-        SCOPED_TRACE(kind);
         FormProject forms;
         Form& form = forms.OrdersForm();
         const auto formFields = AddFieldOfEveryType(form, *form.GetTable(), "t", kind);
         ProjectWriterSet(forms.Project(), forms.Report()).WriteFormMarkup(form);
         ProjectWriterSet(forms.Project(), forms.Report()).WriteFormCodeBehind(form);
-        const Written formPages(forms.PageFolder(), "orders");
-        for (const auto& field : formFields)
-            boxes += ExpectBoxes(formPages, field, false, kind);
-
         TransactionProject sales;
         Transaction& sale = sales.Sale();
         const auto masterFields = AddFieldOfEveryType(sale, *sale.GetBasicTable(), "m", kind);
         const auto rowFields = AddFieldOfEveryType(sale, *sale.GetDetailTables()[0], "d", kind);
         ProjectWriterSet(sales.Project(), sales.Report()).WriteTransactionMarkup(sale);
         ProjectWriterSet(sales.Project(), sales.Report()).WriteTransactionCodeBehind(sale);
-        const Written salePages(sales.PageFolder(), "sale");
-        for (const auto& field : masterFields)
-            boxes += ExpectBoxes(salePages, field, false, kind);
-        for (const auto& field : rowFields)
-            boxes += ExpectBoxes(salePages, field, true, kind);
+        for (const auto& [stem, fields, row] :
+             {std::tuple{forms.PageFolder() / "orders", &formFields, false},
+              {sales.PageFolder() / "sale", &masterFields, false},
+              {sales.PageFolder() / "sale", &rowFields, true}})
+            for (const char* page : {"Add.aspx", "Update.aspx"})
+            {
+                const std::string markup = ReadHostFile(stem.string() + page);
+                const std::string code = ReadHostFile(stem.string() + page + ".cs");
+                for (const Field* field : *fields)
+                {
+                    const std::string name(field->GetFieldName());
+                    SCOPED_TRACE(std::to_string(kind) + " " + name + " " + page);
+                    const int longest = field->GetLongestText();
+                    const std::vector<int> lengths = Numbers(
+                        markup, '"' + name + '"',
+                        "\\b(?:id|ID) ?= ?\"" + name + "\"(?:[^>]*?maxlength = \"(\\d+)\")?");
+                    const std::vector<int> reads =
+                        Numbers(code, ", \"" + name + "\", \"",
+                                "ReadPosted\\(.*, \"" + name + "\", \".*, " +
+                                    (row ? "rowNo" : "null") + ", (\\d+)\\);");
+                    const int type = field->GetTypeCode();
+                    if ((kind == FieldRepData::TextBox || kind == FieldRepData::TextArea) &&
+                        longest > 0)
+                    {
+                        EXPECT_EQ(lengths, row ? std::vector<int>{} : std::vector<int>{longest});
+                        const bool ruled = type == FieldTypeDateTime || IsNumberColumnType(type);
+                        EXPECT_EQ(reads, std::vector<int>{ruled ? 0 : longest});
+                        ++limited;
+                        continue;
+                    }
+                    for (int length : lengths)
+                        EXPECT_TRUE(length == -1 || (length > 0 && length == longest)) << length;
+                    for (int limit : reads)
+                        EXPECT_TRUE(limit == 0 || limit == longest) << limit;
+                }
+            }
     }
     // Ten types with a limit (all but Text, ntext and image) in a text box and a text area, on
-    // the form, the master and the rows.
-    EXPECT_EQ(60, boxes);
+    // the form, the master and the rows, on both pages.
+    EXPECT_EQ(120, limited);
 }
 } // namespace

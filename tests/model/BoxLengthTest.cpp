@@ -5,18 +5,12 @@
 
 #include <gtest/gtest.h>
 
-#include <algorithm>
-#include <cstdint>
 #include <map>
 #include <string>
+#include <utility>
 
 namespace
 {
-int Length(const std::string& text)
-{
-    return static_cast<int>(text.size());
-}
-
 Field TypedField(int typeCode, int size, int precision = 0)
 {
     Field field;
@@ -25,46 +19,25 @@ Field TypedField(int typeCode, int size, int precision = 0)
     return field;
 }
 
-// Every type of the program's list takes the longest value its column holds: the smallest
-// numbers with their signs (money's of both servers; a float as a statement takes a number, 38
-// digits at most, the smallest of them after "-0."), a decimal's sign and digits, a date as the
-// pages write it, n characters of a character column; the long texts no limit.
+// Every type of the program's list takes the longest value its column holds, at a size of 37 and
+// of 8 (a storage size but for the character types): the smallest numbers with their signs
+// (money's of both servers), a float as a statement takes it ("-0." and 38 digits), a decimal of
+// precision 18, a date as the pages write it; the long texts no limit.
 TEST(FieldLongestTextTest, EveryTypeTakesTheLongestValueItsColumnHolds)
 {
-    const std::string money = "-922337203685477.5808";
-    const std::string postgresMoney = "-92233720368547758.08";
-    const std::map<std::string, int> longest = {
-        {"int", Length(std::to_string(INT32_MIN))},
-        {"bigint", Length(std::to_string(INT64_MIN))},
-        {"money", std::max(Length(money), Length(postgresMoney))},
-        {"float", Length("-0." + std::string(38, '1'))},
-        {"Decimal", Length("-" + std::string(18, '9'))},
-        {"DateTime", Length("dd/mm/yyyy")},
-        {"char", 37},
-        {"varchar", 37},
-        {"nchar", 37},
-        {"nvarchar", 37},
-        {"Text", 0},
-        {"ntext", 0},
-        {"image", 0},
+    const std::map<std::string, std::pair<int, int>> expected = {
+        {"int", {11, 11}},     {"bigint", {20, 20}},   {"money", {21, 21}}, {"float", {41, 41}},
+        {"Decimal", {19, 19}}, {"DateTime", {10, 10}}, {"char", {37, 8}},   {"varchar", {37, 8}},
+        {"nchar", {37, 8}},    {"nvarchar", {37, 8}},  {"Text", {0, 0}},    {"ntext", {0, 0}},
+        {"image", {0, 0}},
     };
-    int types = 0;
+    std::map<std::string, std::pair<int, int>> longest;
     for (int code : FieldTypeCodes())
-    {
-        Field field = TypedField(code, 37, 18);
-        ++types;
-        const auto expected = longest.find(std::string(field.GetTypeName()));
-        ASSERT_NE(expected, longest.end()) << field.GetTypeName();
-        EXPECT_EQ(field.GetLongestText(), expected->second) << field.GetTypeName();
-        // The storage size the table designer gives the type is no length.
-        field.SetSize(8);
-        EXPECT_EQ(field.GetLongestText(), expected->second == 37 ? 8 : expected->second)
-            << field.GetTypeName();
-    }
-    EXPECT_EQ(types, static_cast<int>(longest.size()));
-    // A decimal of no precision, as an import leaves it: what the widest one takes.
-    EXPECT_EQ(TypedField(FieldTypeDecimal, 9, 0).GetLongestText(),
-              Length("-0." + std::string(38, '1')));
+        longest[std::string(TypedField(code, 37, 18).GetTypeName())] = {
+            TypedField(code, 37, 18).GetLongestText(), TypedField(code, 8, 18).GetLongestText()};
+    EXPECT_EQ(longest, expected);
+    // A decimal of no precision, as an import leaves it: what a float takes.
+    EXPECT_EQ(TypedField(FieldTypeDecimal, 9, 0).GetLongestText(), 41);
 }
 
 // A control's box takes its field's longest text while its Max Length is the field's size, as the
@@ -102,7 +75,8 @@ TEST(FieldRepBoxLengthTest, AUsersMaxLengthHoldsUpToTheLongestTextAndTheFieldsSi
         control.AttachFieldRepData(data);
         EXPECT_EQ(control.GetBoxLength(), test.box) << test.kind << " " << test.maxLength;
     }
-    // A control made for its field keeps its size, which is the field's.
+    // A control made for its field keeps the field's size; an editable combo box without a front
+    // field has no limit.
     FieldRep made(&number);
     made.SetFieldRepData(new FieldRepData);
     EXPECT_EQ(made.GetFieldRepData()->GetMaxLength(), 4);

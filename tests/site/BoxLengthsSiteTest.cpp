@@ -16,38 +16,33 @@
 
 namespace
 {
-// The master table "widest" with a column of each type a value is typed in, of the table
-// designer's sizes (storage sizes but for the character types; a Decimal of precision 18), on
-// its form with the controls made for them, the date as a text box; its menu for the
-// administrator. The image column, which no box types, is left out.
+// The master table "widest" with a column of each type a value is typed in (not image), of the
+// table designer's sizes but the character types' own and a Decimal's precision of 18, on its form
+// with the controls made for them, the date a text box; its menu for the administrator.
 void AddWidest(ForgeonProject& project)
 {
-    Module& base = *project.GetBaseModule();
-    Table* table = NewTable("widest");
     struct Column
     {
         const char* name;
         int type;
         int size;
     };
-    for (const Column& column : {Column{"t_char", FieldTypeChar, 12},
-                                 {"t_varchar", FieldTypeVarchar, 40},
-                                 {"t_nchar", FieldTypeNChar, 7},
-                                 {"t_nvarchar", FieldTypeNVarchar, 25},
-                                 {"t_memo", FieldTypeVarchar, 300},
-                                 {"t_text", FieldTypeText, 16},
-                                 {"t_ntext", FieldTypeNText, 16},
-                                 {"t_int", FieldTypeInt, 4},
-                                 {"t_bigint", FieldTypeBigInt, 8},
-                                 {"t_float", FieldTypeFloat, 8},
-                                 {"t_decimal", FieldTypeDecimal, 9},
-                                 {"t_money", FieldTypeMoney, 8},
-                                 {"t_date", FieldTypeDateTime, 8}})
+    const Column columns[] = {
+        {"t_char", FieldTypeChar, 12},      {"t_varchar", FieldTypeVarchar, 40},
+        {"t_nchar", FieldTypeNChar, 7},     {"t_nvarchar", FieldTypeNVarchar, 25},
+        {"t_memo", FieldTypeVarchar, 300},  {"t_text", FieldTypeText, 16},
+        {"t_ntext", FieldTypeNText, 16},    {"t_int", FieldTypeInt, 4},
+        {"t_bigint", FieldTypeBigInt, 8},   {"t_float", FieldTypeFloat, 8},
+        {"t_decimal", FieldTypeDecimal, 9}, {"t_money", FieldTypeMoney, 8},
+        {"t_date", FieldTypeDateTime, 8}};
+    Module& base = *project.GetBaseModule();
+    Table* table = NewTable("widest");
+    for (const Column& column : columns)
     {
         auto* field = new Field;
         field->Set(column.name, column.name, column.type, column.size,
-                   column.type == FieldTypeDecimal ? 18 : 0, nullptr, "", false, false,
-                   /*allowNullFlag=*/true, false, false);
+                   column.type == FieldTypeDecimal ? 18 : 0, nullptr, "", false, false, true, false,
+                   false);
         field->SetTable(table);
         table->AddField(field);
     }
@@ -59,10 +54,8 @@ void AddWidest(ForgeonProject& project)
     base.GetDesignations().front()->AddMenu(base.FindMenuByName("Widest"));
 }
 
-// The site served on a database built by the project's PostgreSQL script: every box of the
-// "widest" Add and Update pages takes the longest value of its column's type, typed key by key
-// or pasted, and the record is stored as typed; a longer value is refused naming the field and
-// stores nothing, on the form, a master-detail page's master and its rows.
+// The site served on a database built by the project's PostgreSQL script, its boxes used in
+// Chromium and by a client (box-lengths-site.mjs).
 TEST(BoxLengthsSite, EveryBoxTakesTheLongestValueOfItsColumn)
 {
     GuardProject fixture;

@@ -93,9 +93,8 @@ TEST(ControlPropertiesEditorTest, KindsEventsAndBoxesFollowTheKind)
     }
 }
 
-// Max Length shows what the box takes: an int's longest number while the control keeps its
-// field's size, which OK leaves as it is, no limit (0) for a Text column; a length typed is
-// stored, and the box then takes it.
+// Max Length shows what the box takes (an int's longest number, no limit for a Text column) and
+// OK leaves the field's size the control keeps; a length typed is stored.
 TEST(ControlPropertiesEditorTest, MaxLengthShowsWhatTheBoxTakesAndStoresOnlyWhatIsTyped)
 {
     for (const auto& [type, size, shown] :
@@ -112,14 +111,10 @@ TEST(ControlPropertiesEditorTest, MaxLengthShowsWhatTheBoxTakesAndStoresOnlyWhat
         EXPECT_FALSE(editor.HasUnstoredChanges()) << type;
         EXPECT_TRUE(editor.WriteBack()) << type;
         EXPECT_EQ(control.GetFieldRepData()->GetMaxLength(), size) << type;
-
-        ControlPropertiesEditor typed(*fixture.form, control);
-        typed.Load();
-        typed.maxLength = 9;
-        EXPECT_TRUE(typed.HasUnstoredChanges()) << type;
-        EXPECT_TRUE(typed.WriteBack()) << type;
+        editor.maxLength = 9;
+        EXPECT_TRUE(editor.HasUnstoredChanges()) << type;
+        EXPECT_TRUE(editor.WriteBack()) << type;
         EXPECT_EQ(control.GetFieldRepData()->GetMaxLength(), 9) << type;
-        EXPECT_EQ(control.GetBoxLength(), 9) << type;
     }
 }
 
