@@ -1,11 +1,11 @@
 // Runs the checks that the written pages apply to a typed box over edge texts, with the support
 // tree's validate.js and simplecalendar.js:
 //   node number-date-checks.mjs <KestraneWeavoFiles folder> <date format> <texts> <scripts>
-// The texts and the scripts are separated by NUL characters, two scripts for each check: a
-// ValidateData() of the ASP.NET page on document.aspnetForm, and the classic page's checks on
-// formName. Prints a line for each check and text: the ASP.NET page's verdict, empty for a text
-// taken, else the alert shown; and where the classic page does not take what it takes (a classic
-// page that checks no typed box taking every text), the classic page's verdict after a tab.
+// The texts, and two scripts for each check (a ValidateData() of the ASP.NET page on
+// document.aspnetForm, the classic page's checks on formName), are separated by NUL characters.
+// Prints a line for each check and text: the ASP.NET page's alert, empty for a text taken; after
+// a tab the classic page's where it does not take the same (one that checks no typed box takes
+// every text).
 import fs from "node:fs";
 import path from "node:path";
 import vm from "node:vm";

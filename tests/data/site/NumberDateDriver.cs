@@ -1,12 +1,12 @@
-// Runs the written UtilHandler's reader and data classes on edge texts, beside the reads that
-// the test writes (Reads.All, one for each check of a typed box):
-//   NumberDateDriver.exe read <texts>    prints a line for each check and text: empty when the
-//                                        reader takes the text, else its message
-//   NumberDateDriver.exe store <values>  stores each value with its table's data class and
-//                                        prints each not stored as expected
-// The texts are separated by NUL characters. A value is a line of the data class, the table, the
-// read, the text and the value expected, separated by NUL characters; PostgreSQL reads the value
-// expected as its column's type.
+// Runs the site's reader and data classes on edge texts, with the reads that the test writes
+// (Reads.All, one for each check of a typed box):
+//   NumberDateDriver.exe read <texts>    prints a line for each check and text: the reader's
+//                                        refusal, empty for a text taken
+//   NumberDateDriver.exe store <values>  stores each value by its table's data class; prints each
+//                                        not stored as expected, which PostgreSQL reads as the
+//                                        column's type
+// Texts are separated by NUL characters; a value is a line of the data class, the table, the
+// read, the text and the value expected, separated by NUL characters.
 using System;
 using System.IO;
 
