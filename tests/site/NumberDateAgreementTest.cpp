@@ -13,7 +13,10 @@
 #include "model/Field.h"
 #include "model/FieldRep.h"
 #include "model/FieldRepData.h"
+#include "model/ForgeonProject.h"
 #include "model/Identifiers.h"
+#include "model/Module.h"
+#include "model/Table.h"
 #include "model/TableFormCreator.h"
 #include "model/TextFile.h"
 #include "platform/core/HostPath.h"
@@ -26,11 +29,13 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <initializer_list>
 #include <regex>
 #include <span>
 #include <sstream>
 #include <string>
+#include <utility>
 #include <vector>
 
 #ifndef WEAVO_TEST_DATA
@@ -111,45 +116,7 @@ std::vector<EdgeText> EdgeTexts(const std::string& format)
     return texts;
 }
 
-// One check of a typed box: its table and control kind, the scripts of the ASP.NET and classic
-// pages and the reader's C# expression.
-struct BoxCheck
-{
-    Table* table;
-    int kind;
-    std::string aspnet;
-    std::string classic;
-    std::string read;
-};
-
-// The checks of every control kind that a form's Add page checks as a typed box, on every table.
-std::vector<BoxCheck> BoxChecks(GenWebProject& fixture)
-{
-    std::vector<BoxCheck> checks;
-    for (Form* form : fixture.Base().GetMasterForms())
-    {
-        AspFile* page = form->FindAspFileByType(formAddFileKind);
-        FieldRep* control =
-            form->GetFieldRepForField(form->GetTitleTable()->FindFieldByName("typed"));
-        control->SetMandatory(true);
-        for (int kind = 0; kind < FieldRepData::ControlKindCount; ++kind)
-        {
-            control->GetFieldRepData()->SetControlKind(kind);
-            if (MasterRequirement(*page, *control) != ScriptRequirement::text)
-                continue;
-            TextFile aspnet(false, false, '=', 60);
-            AspxScriptWriter(*page, fixture.Project(), aspnet).WriteValidateData({control}, 0);
-            TextFile classic(false, false, '=', 60);
-            FormControlWriter(page).WriteFieldChecks({control}, classic);
-            checks.push_back({form->GetTitleTable(), kind, aspnet.GetBuffer().str(),
-                              classic.GetBuffer().str(),
-                              PostedValueRead(*page, *control, "value", "").str()});
-        }
-        control->GetFieldRepData()->SetControlKind(FieldRepData::TextBox);
-    }
-    return checks;
-}
-
+// The parts with the separator between them.
 std::string Joined(const std::vector<std::string>& parts, char separator)
 {
     std::string joined;
@@ -189,17 +156,36 @@ TEST(NumberDateAgreement, PagesAndServerTakeTheSameTextsAndTheDatabaseStoresThem
     {
         SCOPED_TRACE(format);
         fixture.Project().SetDateFormat(format);
-        const std::vector<BoxCheck> checks = BoxChecks(fixture);
         const std::vector<EdgeText> texts = EdgeTexts(format);
         std::vector<std::string> typed, scripts;
         for (const EdgeText& text : texts)
             typed.push_back(text.text);
+        // Every control kind that a form's Add page checks as a typed box, on every table: the
+        // scripts of the ASP.NET and classic pages, and the reader's C# expression.
+        std::vector<std::pair<Table*, int>> boxes;
         std::string reads = "namespace Guard\n{\nstatic partial class Reads\n{\n"
                             "public static readonly Read[] All = {\n";
-        for (const BoxCheck& check : checks)
+        for (Form* form : fixture.Base().GetMasterForms())
         {
-            scripts.insert(scripts.end(), {check.aspnet, check.classic});
-            reads += "(util, value) => " + check.read + ",\n";
+            AspFile* page = form->FindAspFileByType(formAddFileKind);
+            FieldRep* control =
+                form->GetFieldRepForField(form->GetTitleTable()->FindFieldByName("typed"));
+            control->SetMandatory(true);
+            for (int kind = 0; kind < FieldRepData::ControlKindCount; ++kind)
+            {
+                control->GetFieldRepData()->SetControlKind(kind);
+                if (MasterRequirement(*page, *control) != ScriptRequirement::text)
+                    continue;
+                TextFile aspnet(false, false, '=', 60), classic(false, false, '=', 60);
+                AspxScriptWriter(*page, fixture.Project(), aspnet).WriteValidateData({control}, 0);
+                FormControlWriter(page).WriteFieldChecks({control}, classic);
+                scripts.insert(scripts.end(),
+                               {aspnet.GetBuffer().str(), classic.GetBuffer().str()});
+                reads += "(util, value) => " +
+                         std::string(PostedValueRead(*page, *control, "value", "").str()) + ",\n";
+                boxes.emplace_back(form->GetTitleTable(), kind);
+            }
+            control->GetFieldRepData()->SetControlKind(FieldRepData::TextBox);
         }
         WriteHostFile(root / "texts", Joined(typed, '\0'));
         WriteHostFile(root / "scripts", Joined(scripts, '\0'));
@@ -232,22 +218,22 @@ TEST(NumberDateAgreement, PagesAndServerTakeTheSameTextsAndTheDatabaseStoresThem
         std::istringstream lines(read.output);
         for (std::string line; std::getline(lines, line);)
             verdicts.push_back(line);
-        ASSERT_EQ(checks.size() * texts.size(), verdicts.size());
+        ASSERT_EQ(boxes.size() * texts.size(), verdicts.size());
         // What a text box takes denotes a value of its column, which the database stores.
         std::vector<std::string> values;
         for (std::size_t i = 0; i < verdicts.size(); ++i)
         {
-            const BoxCheck& check = checks[i / texts.size()];
+            const auto [box, kind] = boxes[i / texts.size()];
             const EdgeText& text = texts[i % texts.size()];
-            if (!verdicts[i].empty() || check.kind != FieldRepData::TextBox)
+            if (!verdicts[i].empty() || kind != FieldRepData::TextBox)
                 continue;
-            const int type = check.table->FindFieldByName("typed")->GetTypeCode();
+            const int type = box->FindFieldByName("typed")->GetTypeCode();
             const std::string& expected = type == FieldTypeDateTime  ? text.date
                                           : IsNumberColumnType(type) ? text.number
                                                                      : text.text;
-            const std::string table = check.table->GetTableName().str();
+            const std::string table = box->GetTableName().str();
             EXPECT_FALSE(expected.empty()) << table << " takes [" << text.text << "]";
-            const Class* dataClass = fixture.Project().GetClassForTable(check.table, false);
+            const Class* dataClass = fixture.Project().GetClassForTable(box, false);
             ASSERT_NE(dataClass, nullptr);
             values.push_back(Joined({CSharpIdentifier(dataClass->GetFieldName()).str(), table,
                                      std::to_string(i / texts.size()), text.text, expected},
