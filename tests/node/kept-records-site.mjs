@@ -1,6 +1,6 @@
 // Saves records on the generated "Guard" site with its typed pages, served on a database, as the
 // administrator would in Chromium and as a client of its own would:
-//   node kept-records-site.mjs <base URL> <statement log> <screenshot prefix> <record pages> <pop-up pages>
+//   node kept-records-site.mjs <base URL> <statement log> <screenshot prefix> <record pages> <pop-up form>
 // Every page kind that stores a record (a master form with a field of every type, a
 // master-detail page with its detail rows, one with an upload, the account and password pages)
 // refuses a text the server cannot read, a field the post left out, a blank required field and
@@ -9,9 +9,9 @@
 // stored as typed. A field that the page draws no input for (a hidden one, a detail row's upload
 // and password) is not asked of a post: an Add leaves it empty, an Update keeps it. Every page of
 // the record pages (paths below the site, comma-separated) refuses a character no page carries
-// (typed-texts.mjs), and each says what its save did, a refused save on a page with an upload that
-// the file chosen was not kept (save-messages.mjs). Prints each failure and exits with their
-// number.
+// (typed-texts.mjs), and each says what its save did, the pop-up form's pages (by the form's page
+// name) on the page that opened them, a refused save on a page with an upload that the file
+// chosen was not kept (save-messages.mjs). Prints each failure and exits with their number.
 import fs from "node:fs";
 import os from "node:os";
 import path from "node:path";
@@ -20,7 +20,7 @@ import { answerMessage, inputTag, inputValue, pageMessage, siteClients, siteRun 
 import { saveMessages } from "./save-messages.mjs";
 import { typedTexts } from "./typed-texts.mjs";
 
-const [base, log, shots, recordPages, popUpPages] = process.argv.slice(2);
+const [base, log, shots, recordPages, popUpForm] = process.argv.slice(2);
 const ui = "BaseModule/UI";
 const { Client, login, pageForm } = siteClients(base, ui);
 const { failures, check, statements, query } = siteRun(log);
@@ -463,8 +463,9 @@ try {
     check(sunk === "0|0" && tab.url().endsWith(`/${shipAdd}`), `in Chromium, the ship deleted leaves "${sunk}", leading to ${tab.url()}`);
     fs.rmSync(folder, { recursive: true, force: true });
     await texts.runInChromium(tab, base, shots);
-    await saveMessages({ tab, base, ui, pages: recordPages.split(","), popUps: popUpPages.split(","), specs: texts.soundSaves(), query,
-        check, shots, login: logIn });
+    const pages = recordPages.split(",");
+    await saveMessages({ tab, base, pages, popUps: pages.filter((page) => page.endsWith(`/${popUpForm}Add.aspx`) || page.endsWith(`/${popUpForm}Update.aspx`)),
+        specs: texts.soundSaves(), query, check, shots, login: logIn });
     check(alerts.length === 0, `in Chromium, the page's script said ${alerts.join(" | ")}`);
     failures.push(...problems.map((problem) => `in Chromium: ${problem}`));
 } catch (error) {

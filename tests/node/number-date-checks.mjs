@@ -1,17 +1,17 @@
 // Runs the checks that the written pages apply to a typed box over edge texts, with the support
-// tree's validate.js and simplecalendar.js, and prints each verdict:
-//   node number-date-checks.mjs <KestraneWeavoFiles folder> <checks.json>
-// checks.json holds "format" (the project's date format), "texts" and "checks", each check an
-// "id" and the "aspnet" and "classic" scripts: a ValidateData() of the ASP.NET page on
-// document.aspnetForm, and the classic page's checks on formName. Prints a line for each check and
-// text: "id<TAB>text index<TAB>ASP.NET verdict<TAB>classic verdict", a verdict being "" for a
-// text taken and the alert shown otherwise.
+// tree's validate.js and simplecalendar.js:
+//   node number-date-checks.mjs <KestraneWeavoFiles folder> <date format> <texts> <scripts>
+// The texts, and two scripts for each check (a ValidateData() of the ASP.NET page on
+// document.aspnetForm, the classic page's checks on formName), are separated by NUL characters.
+// Prints a line for each check and text: the ASP.NET page's alert, empty for a text taken; after
+// a tab the classic page's where it does not take the same (one that checks no typed box takes
+// every text).
 import fs from "node:fs";
 import path from "node:path";
 import vm from "node:vm";
 
-const [filesFolder, checksFile] = process.argv.slice(2);
-const { format, texts, checks } = JSON.parse(fs.readFileSync(checksFile, "utf8"));
+const [filesFolder, format, textsFile, scriptsFile] = process.argv.slice(2);
+const [texts, scripts] = [textsFile, scriptsFile].map((file) => fs.readFileSync(file, "utf8").split("\0"));
 
 const context = vm.createContext({ document: {} });
 for (const name of ["simplecalendar.js", "validate.js"])
@@ -21,18 +21,20 @@ for (const name of ["simplecalendar.js", "validate.js"])
 function verdict(run, box, text) {
     let alerted = "";
     context.alert = (message) => { alerted = alerted || String(message); };
-    const form = { [box]: { value: text, focus() {} } };
-    const taken = run(form);
-    return taken === true ? "" : alerted || "refused without a message";
+    return run({ [box]: { value: text, focus() {} } }) === true ? "" : alerted || "refused without a message";
 }
 
 const lines = [];
-for (const check of checks) {
-    const aspnet = vm.runInContext(`(function(form) { document.aspnetForm = form; ${check.aspnet}\nreturn ValidateData(); })`, context);
-    const classicScript = check.classic.replace(/<% = glb_dateFormat%>/g, JSON.stringify(format));
+for (let i = 0; i < scripts.length; i += 2) {
+    const aspnet = vm.runInContext(`(function(form) { document.aspnetForm = form; ${scripts[i]}\nreturn ValidateData(); })`, context);
+    const classicScript = scripts[i + 1].replace(/<% = glb_dateFormat%>/g, JSON.stringify(format));
     const classic = vm.runInContext(`(function(formName) { ${classicScript}\nreturn true; })`, context);
-    const box = /formName\.(ctl00_KestraneWeavoContent_\w+)/.exec(check.aspnet)?.[1] ?? "";
-    const classicBox = /formName\.(\w+)/.exec(check.classic)?.[1] ?? "";
-    texts.forEach((text, i) => lines.push([check.id, i, verdict(aspnet, box, text), verdict(classic, classicBox, text)].join("\t")));
+    const box = /formName\.(ctl00_KestraneWeavoContent_\w+)/.exec(scripts[i])?.[1] ?? "";
+    const classicBox = /formName\.(\w+)/.exec(classicScript)?.[1] ?? "";
+    for (const text of texts) {
+        const [said, classicSaid] = [verdict(aspnet, box, text), verdict(classic, classicBox, text)];
+        const agree = (classicSaid === "") === (said === "" || !classicScript.includes("validateString"));
+        lines.push(agree ? said : `${said}\t${classicSaid}`);
+    }
 }
 console.log(lines.join("\n"));

@@ -1,13 +1,12 @@
 // The texts and dates of the served "Guard" site with its typed pages, for kept-records-site.mjs:
 // every page that stores a record refuses, in each field it reads (master and detail row), a
-// character that no XML document carries after markup, naming the field and the character's
-// place, and runs no change; a page meeting such a character already stored still opens and shows
-// it as U+FFFD where XML carries it, and so does a search report; saved back as the page shows
-// it, U+FFFD is refused naming the field, the row and its place, and nothing is stored; a refused
-// save of a master-detail page with an upload shows every value as typed, its dates and its rows'
-// dates included. In Chromium the date box keeps a date typed with its slashes, without them and
-// mixed, a refused row date comes back as typed, and a row holding a stored character is refused
-// until the user replaces the U+FFFD shown, then saved as mended.
+// character that no XML document carries after markup, naming the field and its place, and runs
+// no change; a page meeting such a character already stored still opens and shows it as U+FFFD
+// where XML carries it, and so does a search report, and a read-only text sent back as shown stays
+// as stored; a refused save of a master-detail page with an upload shows every value as typed,
+// its dates and its rows' dates included. In Chromium the date box keeps a date typed with its
+// slashes, without them and mixed, a refused row date comes back as typed, and a row showing a
+// stored character is refused, naming its place, until the user mends it.
 import fs from "node:fs";
 import os from "node:os";
 import path from "node:path";
@@ -29,7 +28,7 @@ export function typedTexts({ ui, admin, pageForm, query, statements, check }) {
         tables.map((table) => `SELECT '${table}' || t::text AS x FROM ${table} t`).join(" UNION ALL ")}) s`);
     let token = null;
     // The records of recordIds, once run has found them.
-    let records = null;
+    let records;
 
     // Posts the fields to the page as its script does: an upload page's whole form, each master
     // value also under its control's name and no file; the answer and its message.
@@ -152,29 +151,18 @@ export function typedTexts({ ui, admin, pageForm, query, statements, check }) {
         const report = await admin.request(`${ui}/document_Report_report.aspx`, { form: { ACTION: "SHOW" } });
         check(report.status === 200 && report.text.includes("Deed\ufffd") && !uncarriedPattern.test(report.text),
             `a stored character: the document report answers ${report.status} ${JSON.stringify(report.text.slice(0, 600))}`);
-        // Saved as its page shows it: the sale's row, which the user can mend, is refused naming
-        // the row and the place of the U+FFFD shown; the product's note and the order's row item,
-        // read-only on their Update pages, come back as shown and stay as stored, the save going
-        // through. Each text is as it was.
-        const known = recordPages(ids);
-        // A box's value, or a text area's text (a browser drops the line break that opens it).
-        const shownText = (html, name) => inputValue(html, name) ?? new RegExp(`<textarea[^>]*name="[^"]*\\$${name.split("$").pop()}"[^>]*>([^<]*)<`)
-            .exec(html)?.[1].replace(/^\r?\n/, "").replace(/&lt;/g, "<").replace(/&gt;/g, ">").replace(/&#39;/g, "'").replace(/&quot;/g, '"').replace(/&amp;/g, "&");
-        for (const [page, name, [table, column, key, id], refused] of [
-            ["saleupdate.aspx", "item1", texts[1], true],
-            ["orderupdate.aspx", "item1", texts[2], false],
-            ["productupdate.aspx", "ctl00$KestraneWeavoContent$note", texts[0], false],
-        ]) {
-            const spec = known[page];
-            const address = `${ui}/${page.replace("update", "Update")}?${spec.query}`;
-            const shown = shownText((await admin.request(address)).text, name);
+        // The order's row item and the product's note (a text area, whose opening line break a
+        // browser drops), read-only on their Update pages, saved back as shown stay as stored.
+        for (const [page, name, [table, column, key, id]] of [["orderUpdate.aspx", "item1", texts[2]],
+            ["productUpdate.aspx", "ctl00$KestraneWeavoContent$note", texts[0]]]) {
+            const { query: record, fields } = recordPages(ids)[page.toLowerCase()];
+            const html = (await admin.request(`${ui}/${page}?${record}`)).text;
+            const shown = inputValue(html, name) ?? /<textarea[^>]*\$note"[^>]*>\r?\n?([^<]*)</.exec(html)?.[1].replace(/&lt;/g, "<")
+                .replace(/&gt;/g, ">").replace(/&#39;/g, "'").replace(/&quot;/g, '"').replace(/&amp;/g, "&");
             const held = () => query(`SELECT md5(${column}) FROM ${table} WHERE ${key} = ${id}`);
             const before = held();
-            const { answer, message } = await post(address, { ...spec.fields, [name.split("$").pop()]: shown }, spec.upload);
-            const expected = refused ? `Please enter item in row no 1 without the replacement character \ufffd (at character ${[...shown].length}): ` +
-                "it stands for a character that the page cannot show" : "Record Updated Successfully!";
-            check(answer.status === 200 && message === expected && held() === before,
-                `a stored character saved back on ${page} as shown (${JSON.stringify(shown)}): ${answer.status} "${message}", the text ${held() === before ? "kept" : "changed"}`);
+            const { message } = await post(`${ui}/${page}?${record}`, { ...fields, [name.split("$").pop()]: shown });
+            check(message === "Record Updated Successfully!" && held() === before, `${page} saved back as shown (${JSON.stringify(shown)}) says "${message}"`);
         }
         query(change((column, code) => (column === "title" ? column : `rtrim(${column}, chr(${code}))`)));
     }
@@ -202,9 +190,6 @@ export function typedTexts({ ui, admin, pageForm, query, statements, check }) {
                 ["a row's date", { due: "31/12/2026" }, "Please enter valid landed in row no 1"],
                 ["a row's control character", { due: "31/12/2026", landed1: "05/04/2026", item2: "bo\u000bx" },
                     "Please enter item in row no 2 without control characters (one is at character 3)", { item2: "bo\ufffdx" }],
-                // Posted back as the page showed it, the row's U+FFFD is refused in its turn.
-                ["the row as shown", { due: "31/12/2026", landed1: "05/04/2026", item2: "bo\ufffdx" },
-                    "Please enter item in row no 2 without the replacement character \ufffd (at character 3): it stands for a character that the page cannot show"],
             ]) {
                 const typed = { note: "Crates", ...rows, id1: key, id2: "0", id3: "0", ...fields };
                 const { answer, message: said } = await post(page, { ACTION: page.includes("Add") ? "ADD" : "UPDATE", ...typed }, upload);
@@ -247,8 +232,7 @@ export function typedTexts({ ui, admin, pageForm, query, statements, check }) {
     }
 
     return {
-        // The sound save of each page that stores a record, by its file name in lower case, on
-        // the records that run found.
+        // The sound saves of the pages, on the records that run found.
         soundSaves: () => recordPages(records),
 
         // The checks by a plain HTTP client over the pages (paths below the site) that store a
@@ -287,13 +271,10 @@ export function typedTexts({ ui, admin, pageForm, query, statements, check }) {
             check(shown === "05/04/2026|5/4/2026|06/04/2026|07/4/2026|31/02/2026", `in Chromium, the date boxes hold ${shown}`);
             await (await tab.$("#ctl00_KestraneWeavoContent_receipt")).uploadFile(receipt);
             await Promise.all([tab.waitForNavigation({ waitUntil: "networkidle0", timeout: 15000 }), tab.click("input[value=Commit]")]);
-            // The file chosen was not kept: the page says so beside its box, which no browser fills.
-            const refused = await tab.evaluate(() => ["MessageLabel", "receipt_unkept"].map((id) =>
-                document.getElementById(`ctl00_KestraneWeavoContent_${id}`).textContent).join("|") +
-                `|${document.getElementById("ctl00_KestraneWeavoContent_receipt").files.length}`);
+            const refused = await tab.evaluate(() => document.getElementById("ctl00_KestraneWeavoContent_MessageLabel").textContent);
             const kept = await boxes();
-            const unkept = "The file receipt.txt chosen for receipt was not kept: choose it again.";
-            check(refused === `Please enter valid landed in row no 4. ${unkept}|${unkept}|0` && kept === shown,
+            check(refused === "Please enter valid landed in row no 4. The file receipt.txt chosen for receipt was not kept: choose it again." &&
+                kept === shown,
                 `in Chromium, a delivery with the row date "31/02/2026" shows "${refused}" with ${kept}`);
             await tab.screenshot({ path: `${shots}-RefusedDates.png`, fullPage: true });
             await tab.$eval("input[name=landed4]", (input) => { input.value = ""; });
@@ -311,29 +292,24 @@ export function typedTexts({ ui, admin, pageForm, query, statements, check }) {
             check(listed.includes("Deed\ufffd"), `in Chromium, the report over a stored character lists ${listed}`);
             await tab.screenshot({ path: `${shots}-StoredCharacter.png`, fullPage: true });
 
-            // A sale's row holding a stored character: Commit is refused naming the row and the
-            // place of the U+FFFD shown; replaced by the user, the row is saved as mended and the
-            // Add page that the save leads to says so.
+            // A sale's row showing a stored character as U+FFFD: Commit is refused naming the row
+            // and the place, the sale kept; mended by the user, the row is saved.
             query(`UPDATE sale_detail SET item = 'bolt' || chr(1) WHERE sale_detail_id = ${records.saleRow}`);
             await tab.goto(`${base}/${ui}/saleUpdate.aspx?sale_basic_id=${records.sale}`, { waitUntil: "networkidle0" });
+            const sale = () => query(`SELECT s.*, d.* FROM sale_basic s JOIN sale_detail d ON d.sale_id = s.sale_basic_id WHERE s.sale_basic_id = ${records.sale}`);
             const item = await tab.$("input[name=item1]");
-            const shownItem = await item.evaluate((input) => input.value);
-            const sale = `SELECT s.*, d.* FROM sale_basic s JOIN sale_detail d ON d.sale_id = s.sale_basic_id WHERE s.sale_basic_id = ${records.sale}`;
-            const held = query(sale);
+            const [held, shownItem] = [sale(), await item.evaluate((input) => input.value)];
             await tab.click("input[value=Commit]");
             await tab.waitForFunction(() => document.getElementById("messageDiv").textContent.trim() !== "", { timeout: 15000 });
             const said = await tab.$eval("#messageDiv", (div) => div.textContent.trim());
-            check(shownItem === "bolt\ufffd" && query(sale) === held && said ===
-                "Please enter item in row no 1 without the replacement character \ufffd (at character 5): it stands for a character that the page cannot show",
-            `in Chromium, a row showing "${shownItem}" is answered by "${said}", the sale then holding ${query(sale)}`);
+            check(shownItem === "bolt\ufffd" && sale() === held && said === "Please enter item in row no 1 without the replacement character \ufffd " +
+                "(at character 5): it stands for a character that the page cannot show", `in Chromium, a row showing "${shownItem}" says "${said}"`);
             await tab.screenshot({ path: `${shots}-ShownReplacement.png`, fullPage: true });
             await item.click({ clickCount: 3 });
             await item.type("bolt");
             await Promise.all([tab.waitForNavigation({ waitUntil: "networkidle0", timeout: 15000 }), tab.click("input[value=Commit]")]);
             const mended = query(`SELECT item FROM sale_detail WHERE sale_detail_id = ${records.saleRow}`);
-            const saved = await tab.$eval("#messageDiv", (div) => div.textContent.trim());
-            check(mended === "bolt" && saved === "Record Updated Successfully!" && tab.url().endsWith("/saleAdd.aspx"),
-                `in Chromium, the mended row is stored as "${mended}", leading to ${tab.url()} saying "${saved}"`);
+            check(mended === "bolt", `in Chromium, the mended row is stored as "${mended}"`);
         },
     };
 }

@@ -1,10 +1,10 @@
 #include "entities/AspFile.h"
 #include "entities/Form.h"
+#include "entities/FormInterface.h"
 #include "entities/Transaction.h"
 #include "gen_web/PageControls.h"
 #include "gen_web/PageFileKinds.h"
 #include "model/Field.h"
-#include "model/FieldRep.h"
 #include "model/FieldVisibility.h"
 #include "model/Module.h"
 #include "model/Table.h"
@@ -40,46 +40,14 @@ std::string RecordPages(const served_site::GeneratedSite& site,
     return pages;
 }
 
-// The pages of the forms that open in a window of their own (pop-ups), as the program names
-// their page files; comma-separated.
-std::string PopUpPages(const served_site::GeneratedSite& site, const ForgeonProject& project)
+// The table's field read-only on the page's page file of that kind.
+void SetReadOnly(const FormInterface& page, int fileKind, const Table& table, const char* field)
 {
-    std::string pages;
-    for (const Module* module : project.GetModules())
-    {
-        for (const Form* form : module->GetMasterForms())
-        {
-            if (form->GetDisplayType() != 1)
-                continue;
-            const std::string stem = "/" + std::string(GetPageBaseName(*form).GetString());
-            for (const std::string& page : site.Pages())
-                if (page.ends_with(stem + "Add.aspx") || page.ends_with(stem + "Update.aspx"))
-                    pages += (pages.empty() ? "" : ",") + page;
-        }
-    }
-    return pages;
-}
-
-// The field of the table is read-only on the page's page file of that kind, when it shows it.
-void SetReadOnly(FormInterface& page, int fileKind, const char* table, const char* field)
-{
-    AspFile* file = page.FindAspFileByType(fileKind);
-    for (const FieldRep* control : page.GetFieldReps())
-    {
-        Field* shown = control->GetField();
-        // A page's own fields (the passwords to confirm) have no table.
-        if (file == nullptr || shown->GetTable() == nullptr ||
-            shown->GetTable()->GetTableName() != table || shown->GetFieldName() != field)
-            continue;
-        if (FieldVisibility* visibility = file->FindFieldVisibility(shown); visibility != nullptr)
-            visibility->SetVisibilityKind(FieldVisibility::ReadOnly);
-        else
-        {
-            auto* readOnly = new FieldVisibility(shown);
-            readOnly->SetVisibilityKind(FieldVisibility::ReadOnly);
-            file->AddFieldVisibility(readOnly);
-        }
-    }
+    AspFile& file = *page.FindAspFileByType(fileKind);
+    Field* shown = table.FindFieldByName(field);
+    if (file.FindFieldVisibility(shown) == nullptr)
+        file.AddFieldVisibility(new FieldVisibility(shown));
+    file.FindFieldVisibility(shown)->SetVisibilityKind(FieldVisibility::ReadOnly);
 }
 
 // The site served on a database built by the project's PostgreSQL script: every page kind that
@@ -98,21 +66,25 @@ TEST(KeptRecordsSite, RecordsAreStoredAsTypedOrRefused)
     fixture.AddDeliveries();
     // Day first: a date shown on a page is not the form the database reads.
     fixture.Project().SetDateFormat("dd/mm/yyyy");
-    // The categories' pages open in a window of their own.
+    // The categories' pages open in a window of their own; read-only on their Update pages: a
+    // product's note and an order row's item.
     Module& base = *fixture.Project().GetBaseModule();
-    CString categories = "category";
-    base.GetMasterFormForTable(base.FindTableByName(categories), false)->SetDisplayType(1);
-    // Read-only on their Update pages: a product's note and an order row's item.
-    for (Form* page : base.GetMasterForms())
-        SetReadOnly(*page, formUpdateFileKind, "product", "note");
-    for (Transaction* page : base.GetTransactions())
-        SetReadOnly(*page, transactionUpdateFileKind, "order_detail", "item");
+    CString category = "category", product = "product", orders = "order_basic",
+            rows = "order_detail";
+    Form* categories = base.GetMasterFormForTable(base.FindTableByName(category), false);
+    categories->SetDisplayType(1);
+    Table* products = base.FindTableByName(product);
+    SetReadOnly(*base.GetMasterFormForTable(products, false), formUpdateFileKind, *products,
+                "note");
+    std::vector<Transaction*> order;
+    base.GetTransactionsForTable(base.FindTableByName(orders), order);
+    SetReadOnly(*order.at(0), transactionUpdateFileKind, *base.FindTableByName(rows), "item");
     const ToolResult served = served_site::ServeOnDatabase(
         fixture.Project(), fixture.Root(), "kept-records-site.mjs", "KeptRecords",
-        [&fixture](const served_site::GeneratedSite& site)
+        [&](const served_site::GeneratedSite& site)
         {
             return std::vector<std::string>{RecordPages(site, fixture.Root() / "Guard" / "Guard"),
-                                            PopUpPages(site, fixture.Project())};
+                                            GetPageBaseName(*categories).GetString()};
         });
     EXPECT_EQ(0, served.exitCode) << served.output;
 }

@@ -18,6 +18,19 @@ public class UtilClassesCheck
         failures++;
     }
 
+    // What the reader gives for the posted text by the rule, else the message of its refusal.
+    static object Read(UtilHandler util, object text, object rule, object row, int length)
+    {
+        try
+        {
+            return util.ReadPosted((string)text, "qty", "Quantity", (int)rule, (string)row, length);
+        }
+        catch (SaveRefusedException e)
+        {
+            return e.Message;
+        }
+    }
+
     static void CheckUtilHandler()
     {
         UtilHandler util = new UtilHandler();
@@ -76,8 +89,7 @@ public class UtilClassesCheck
             { "\u0001", choice, null, "Please enter Quantity without control characters (one is at character 1)" },
             { "4/5/2020\uFFFE", date, null, "Please enter Quantity without control characters (one is at character 9)" },
             { "\uFFFF", 0, null, "Please enter Quantity without control characters (one is at character 1)" },
-            { "a\uD800", 0, null, "Please enter Quantity without control characters (one is at character 2)" },
-            { "\uDC00a", 0, null, "Please enter Quantity without control characters (one is at character 1)" },
+            { "a\uD800", 0, null, "Please enter Quantity without control characters (one is at character 2)" }, { "\uDC00a", 0, null, "Please enter Quantity without control characters (one is at character 1)" },
             { "\uD83D\uDE00\uD83D\uDE00b\u001F", 0, null, "Please enter Quantity without control characters (one is at character 4)" },
             // U+FFFD, which a page shows in place of such a character, is never stored for it.
             { "a\tb\r\nc\u007F\u0085\uD83D\uDE00\uFFFD", 0, null,
@@ -87,18 +99,7 @@ public class UtilClassesCheck
             { "a\tb\r\nc\u007F\u0085\uD83D\uDE00", 0, null, "a\tb\r\nc\u007F\u0085\uD83D\uDE00" },
         };
         for (int i = 0; i < reads.GetLength(0); i++)
-        {
-            string read;
-            try
-            {
-                read = util.ReadPosted((string)reads[i, 0], "qty", "Quantity", (int)reads[i, 1], (string)reads[i, 2], 0);
-            }
-            catch (SaveRefusedException e)
-            {
-                read = e.Message;
-            }
-            Check("read of \"" + reads[i, 0] + "\" by " + reads[i, 1], reads[i, 3], read);
-        }
+            Check("read of \"" + reads[i, 0] + "\" by " + reads[i, 1], reads[i, 3], Read(util, reads[i, 0], reads[i, 1], reads[i, 2], 0));
         // A typed text up to the characters its box takes (any for 0); a longer one is refused
         // naming the field, after a character no XML document carries and before the rules.
         string many = new string('x', 100000);
@@ -111,19 +112,8 @@ public class UtilClassesCheck
             { many, 0, null, 0, many },
         };
         for (int i = 0; i < lengths.GetLength(0); i++)
-        {
-            string read;
-            try
-            {
-                read = util.ReadPosted((string)lengths[i, 0], "qty", "Quantity", (int)lengths[i, 1], (string)lengths[i, 2],
-                                       (int)lengths[i, 3]);
-            }
-            catch (SaveRefusedException e)
-            {
-                read = e.Message;
-            }
-            Check("read of " + ((string)lengths[i, 0]).Length + " characters up to " + lengths[i, 3], (string)lengths[i, 4], read);
-        }
+            Check("read of " + ((string)lengths[i, 0]).Length + " characters up to " + lengths[i, 3], lengths[i, 4],
+                  Read(util, lengths[i, 0], lengths[i, 1], lengths[i, 2], (int)lengths[i, 3]));
         Check("shown date", "04/05/2020", util.ShownDate("04/05/2020 00:00:00"));
         Check("shown text", "soon", util.ShownDate("soon"));
         string[,] values = new string[,] { { "a", "1" }, { "b", "" } };

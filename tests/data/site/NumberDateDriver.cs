@@ -1,99 +1,63 @@
-// Runs the written UtilHandler's reader and data classes on edge texts, beside the reads that
-// the test writes (Reads.All, one for each check of a typed box):
-//   NumberDateDriver.exe read <texts>    prints "check<TAB>text<TAB>verdict" for each check and
-//                                        text: "" when the reader takes it, else its message
-//   NumberDateDriver.exe store <values>  stores each value with its table's data class and checks
-//                                        the stored row; prints what was not stored as expected
-// A text is a line of its UTF-8 bytes in hex. A value line holds the data class, the table, its
-// key column, the text, the read that takes it, how the column compares ("text", "number",
-// "float", "money" or "date") and the value expected, in PostgreSQL's own form.
+// Runs the site's reader and data classes on edge texts, with the reads that the test writes
+// (Reads.All, one for each check of a typed box):
+//   NumberDateDriver.exe read <texts>    prints a line for each check and text: the reader's
+//                                        refusal, empty for a text taken
+//   NumberDateDriver.exe store <values>  stores each value by its table's data class; prints each
+//                                        not stored as expected, which PostgreSQL reads as the
+//                                        column's type
+// Texts are separated by NUL characters; a value is a line of the data class, the table, the
+// read, the text and the value expected, separated by NUL characters.
 using System;
-using System.Data;
 using System.IO;
-using System.Text;
 
-namespace Shop
+namespace Guard
 {
+    static partial class Reads
+    {
+        public delegate String Read(UtilHandler util, String value);
+    }
+
     class NumberDateDriver
     {
-        static String Decoded(String hex)
-        {
-            byte[] bytes = new byte[hex.Length / 2];
-            for (int i = 0; i < bytes.Length; i++)
-                bytes[i] = Convert.ToByte(hex.Substring(2 * i, 2), 16);
-            return Encoding.UTF8.GetString(bytes);
-        }
-
-        static String Verdict(int check, String text)
-        {
-            try
-            {
-                Reads.All[check](new UtilHandler(), text);
-                return "";
-            }
-            catch (SaveRefusedException e)
-            {
-                return e.Message;
-            }
-        }
-
-        static String Literal(String text)
-        {
-            return "'" + text.Replace("'", "''") + "'";
-        }
-
-        static String Condition(String comparison, String expected)
-        {
-            switch (comparison)
-            {
-            case "text": return "typed = " + Literal(expected);
-            case "number": return "typed::numeric = CAST(" + Literal(expected) + " AS numeric)";
-            case "float": return "typed = CAST(" + Literal(expected) + " AS float8)";
-            case "money": return "typed = CAST(" + Literal(expected) + " AS money)";
-            default: return "typed = DATE " + Literal(expected);
-            }
-        }
-
         static int Main(String[] args)
         {
-            String[] lines = File.ReadAllLines(args[1]);
+            String input = File.ReadAllText(args[1]);
             if (args[0] == "read")
             {
-                for (int check = 0; check < Reads.All.Length; check++)
-                    for (int i = 0; i < lines.Length; i++)
-                        Console.WriteLine(check + "\t" + i + "\t" + Verdict(check, Decoded(lines[i])));
+                foreach (Reads.Read read in Reads.All)
+                    foreach (String text in input.Split('\0'))
+                        try
+                        {
+                            read(new UtilHandler(), text);
+                            Console.WriteLine();
+                        }
+                        catch (SaveRefusedException e)
+                        {
+                            Console.WriteLine(e.Message);
+                        }
                 return 0;
             }
             int failures = 0;
-            foreach (String line in lines)
+            foreach (String line in input.Split(new char[] { '\n' }, StringSplitOptions.RemoveEmptyEntries))
             {
-                String[] parts = line.Split('\t');
-                String text = Decoded(parts[3]);
-                String expected = Decoded(parts[6]);
+                String[] value = line.Split('\0');
+                String table = value[1], key = table + "_id";
                 try
                 {
-                    String read = Reads.All[Int32.Parse(parts[4])](new UtilHandler(), text);
-                    object record = Activator.CreateInstance(Type.GetType("Shop." + parts[0], true));
+                    object record = Activator.CreateInstance(Type.GetType("Guard." + value[0] + ", Guard", true));
+                    String read = Reads.All[Int32.Parse(value[2])](new UtilHandler(), value[3]);
                     record.GetType().GetMethod("SetValues").Invoke(record, new object[] { new String[,] { { "typed", read } } });
                     record.GetType().GetMethod("HandleAdd").Invoke(record, null);
-                    String last = " WHERE " + parts[2] + " = (SELECT max(" + parts[2] + ") FROM " + parts[1] + ")";
-                    DataTable found = new DBHandler().ExecuteQuery(
-                        "SELECT count(*) FROM " + parts[1] + last + " AND " + Condition(parts[5], expected));
-                    if (Convert.ToInt32(found.Rows[0][0]) != 1)
-                    {
-                        DataTable stored = new DBHandler().ExecuteQuery("SELECT typed::text FROM " + parts[1] + last);
-                        Console.WriteLine(parts[1] + ": [" + text + "] stored as [" + stored.Rows[0][0] + "], not as [" + expected + "]");
-                        failures++;
-                    }
+                    if (Convert.ToInt32(new DBHandler().ExecuteQuery("SELECT count(*) FROM " + table + " WHERE " + key + " = (SELECT max(" +
+                            key + ") FROM " + table + ") AND typed = '" + value[4].Replace("'", "''") + "'").Rows[0][0]) != 1)
+                        throw new Exception("stored otherwise");
                 }
                 catch (Exception e)
                 {
-                    Exception cause = e.InnerException != null ? e.InnerException : e;
-                    Console.WriteLine(parts[1] + ": [" + text + "] not stored: " + cause.Message);
+                    Console.WriteLine(table + ": [" + value[3] + "] not stored as [" + value[4] + "]: " + (e.InnerException ?? e).Message);
                     failures++;
                 }
             }
-            Console.WriteLine(lines.Length + " values, " + failures + " not stored as typed");
             return failures == 0 ? 0 : 1;
         }
     }
