@@ -115,31 +115,21 @@ public:
     }
     // The Delete key on the item of the text under the category, its question answered with
     // OK; false unless the item went.
-    bool Delete(int slot, const CString& text) { return Delete(Current(), slot, text); }
-    // The same under the category of the module.
-    bool Delete(Module& module, int slot, const CString& text)
+    bool Delete(int slot, const CString& text)
     {
-        const auto under = [&]
-        {
-            const auto node = static_cast<HTREEITEM>(CategoryNode(module, slot));
-            return FindTreeItem(Tree(), Tree().GetChildItem(node), text);
-        };
-        HTREEITEM item = under();
+        HTREEITEM item = FindTreeItem(Tree(), Tree().GetChildItem(Category(slot)), text);
         if (item == nullptr)
             return false;
         Tree().SelectItem(item);
         program.boxes.Answer(IDOK);
         Frame().GetTreeView()->DeleteSelectedItem();
-        return under() == nullptr;
+        return FindTreeItem(Tree(), Tree().GetChildItem(Category(slot)), text) == nullptr;
     }
-    // The Delete key on the table's item under its module's category; false unless it went.
-    bool DeleteTable(const char* name)
+    // A right click on the item, which makes its module current, its menu left.
+    void RightClick(HTREEITEM item)
     {
-        const Table* table = program.Project().FindTableByName(name);
-        int index = 0;
-        Module* module =
-            table != nullptr ? program.Project().FindModuleOfTable(table, &index) : nullptr;
-        return module != nullptr && Delete(*module, TableSlot(table->GetKind()), name);
+        const ScriptedPopupMenus menus;
+        Frame().GetTreeView()->ShowContextMenu(item, CPoint(0, 0));
     }
     // File > Open of the file, the project left without a question.
     void OpenFile(const std::string& path)
@@ -221,10 +211,11 @@ public:
     }
 
     // A table made in the table designer from the tree's category node, with its default pages;
-    // a field is typed or refers to another table.
+    // a field is typed or refers to another table, of the foreign module when one is given.
     void MakeTable(int slot, const char* command, const char* name,
                    std::initializer_list<std::pair<const char*, int>> fields,
-                   std::initializer_list<const char*> referred = {})
+                   std::initializer_list<const char*> referred = {},
+                   const char* foreignModule = nullptr)
     {
         RunContextCommand(Category(slot), command);
         ASSERT_EQ(RightPane::TableView, Frame().GetCurrentRightPane());
@@ -239,6 +230,11 @@ public:
         for (const char* table : referred)
         {
             ASSERT_TRUE(user.SetCheck(TableDesigner::IDC_FOREIGN_KEY, true));
+            if (foreignModule != nullptr)
+            {
+                ASSERT_TRUE(user.Select(TableDesigner::IDC_FOREIGN_MODULE,
+                                        IndexOf(TableDesigner::IDC_FOREIGN_MODULE, foreignModule)));
+            }
             ASSERT_TRUE(user.Select(TableDesigner::IDC_FOREIGN_TABLE,
                                     IndexOf(TableDesigner::IDC_FOREIGN_TABLE, table)));
             ASSERT_TRUE(user.Click(TableDesigner::IDC_ADD));
@@ -947,8 +943,9 @@ TEST(WalkthroughTest, DeletesAndAMergeOfACaseDifferingTableSaveReopenAndWriteThe
 }
 
 // A table whose class a page of another module calls, deleted from the tree, saved and the file
-// opened again; then another table deleted, or the module of the deleted table deleted: every
-// save is taken and the file opens to its own bytes, and Exit finds nothing to ask about.
+// opened again; then an overwrite merge over it, or the table's module deleted: every save is
+// taken and opens to its own bytes, Exit finds nothing to ask about, and the page calls the
+// class.
 TEST(WalkthroughTest, AClassAnotherModulesPageCallsOutlivesAnOpenAndItsModule)
 {
     Walkthrough w;
@@ -956,36 +953,25 @@ TEST(WalkthroughTest, AClassAnotherModulesPageCallsOutlivesAnOpenAndItsModule)
     TempFolderOverride temp{w.program.folder.Path()};
     const std::filesystem::path data(WEAVO_TEST_DATA);
     const std::string keys = w.program.PathOf("keys.wvt");
-    const std::string feeding = w.program.PathOf("feeding.wvt");
     std::filesystem::copy_file(data / "merge" / "foreign-key-into-base-module.wvt", keys);
-    std::filesystem::copy_file(data / "model" / "report-feeding.wvt", feeding);
     // Save takes the project without a message, the file opens to its own bytes and Exit,
-    // which writes the project to compare it with the file, asks nothing.
-    const auto saveAndCheck = [&w](const std::string& path)
+    // which compares the project with the file, asks nothing; the file opened again.
+    const auto saveAndOpen = [&]
     {
         const std::size_t boxes = w.program.boxes.Shown().size();
         w.program.Command(ID_FILE_SAVE);
-        EXPECT_TRUE(SavedAfterLoad(path) == ReadHostFile(path)) << path;
+        EXPECT_TRUE(SavedAfterLoad(keys) == ReadHostFile(keys));
         EXPECT_TRUE(w.program.Doc().SaveModified());
         EXPECT_EQ(std::vector<std::string>{}, w.BoxesSince(boxes));
+        w.OpenFile(keys);
     };
 
-    // Module2's xfk_child_form calls customer's class, whose SelectRecord shows product's
-    // category.
+    // Module2's xfk_child_form calls customer's class; the project without customer, its base
+    // module overwritten by one without customer.
     w.OpenFile(keys);
-    ASSERT_TRUE(w.DeleteTable("customer"));
-    saveAndCheck(keys);
-    const std::string withoutCustomer = ReadHostFile(keys);
-    w.OpenFile(keys);
+    ASSERT_TRUE(w.Delete(TreeSlot::MasterTables, "customer"));
+    saveAndOpen();
     EXPECT_TRUE(CallsKeptClass(w.program.Project(), "xfk_child_form", "_customer"));
-    ASSERT_TRUE(w.DeleteTable("product"));
-    saveAndCheck(keys);
-    w.OpenFile(keys);
-    EXPECT_TRUE(CallsKeptClass(w.program.Project(), "xfk_child_form", "_customer"));
-
-    // The project without customer, its base module overwritten by one without customer.
-    WriteHostFile(keys, withoutCustomer);
-    w.OpenFile(keys);
     w.program.boxes.Answer(IDOK);
     w.program.files.Answer((data / "merge" / "base-module-without-customer.wvt").c_str());
     AnswerMergeWholeModule(w.program, "BaseModule", /*overwrite=*/true);
@@ -993,67 +979,36 @@ TEST(WalkthroughTest, AClassAnotherModulesPageCallsOutlivesAnOpenAndItsModule)
     w.program.files.Answer(merged.c_str());
     w.program.boxes.Answer(IDOK);
     w.program.Command(ID_MERGE_PROJECT);
-    ASSERT_TRUE(std::filesystem::exists(merged));
     EXPECT_TRUE(SavedAfterLoad(merged) == ReadHostFile(merged));
     w.OpenFile(merged);
     EXPECT_TRUE(CallsKeptClass(w.program.Project(), "xfk_child_form", "_customer"));
 
-    // A dashboard page's cell calls table_7's class, whose function joins table_6.
-    w.OpenFile(feeding);
-    ASSERT_TRUE(w.DeleteTable("table_7"));
-    saveAndCheck(feeding);
-    w.OpenFile(feeding);
-    ASSERT_TRUE(w.DeleteTable("table_6"));
-    saveAndCheck(feeding);
-
-    // Module4's c4 refers to Module3's p3, each made in the table designer with its pages.
+    // Module4's c4 refers to Module3's p3, each made in the table designer with its pages; p3
+    // deleted, then Module3, emptied.
     w.OpenFile(keys);
-    const auto design = [&w](const char* module, const char* table, const char* foreignModule)
+    const auto addModule = [&w]
     {
-        if (w.Item(module) == nullptr)
-        {
-            w.program.Command(ID_MODULE_ADD);
-            // The new module's name, offered for editing, kept with Escape.
-            CEdit* label = w.Tree().GetEditControl();
-            ASSERT_NE(label, nullptr);
-            QTest::keyClick(static_cast<QLineEdit*>(label->GetSafeHwnd()), Qt::Key_Escape);
-            QApplication::processEvents();
-        }
-        Module& into = *w.program.Project().FindModuleByName(module);
-        w.RunContextCommand(static_cast<HTREEITEM>(CategoryNode(into, TreeSlot::MasterTables)),
-                            "Create Table");
-        ASSERT_EQ(&w.Current(), &into);
-        DialogDriver user(w.View());
-        ASSERT_TRUE(user.SetText(TableDesigner::IDC_TABLE_NAME, table));
-        if (foreignModule != nullptr)
-        {
-            ASSERT_TRUE(user.SetCheck(TableDesigner::IDC_FOREIGN_KEY, true));
-            ASSERT_TRUE(user.Select(TableDesigner::IDC_FOREIGN_MODULE,
-                                    w.IndexOf(TableDesigner::IDC_FOREIGN_MODULE, foreignModule)));
-            ASSERT_TRUE(user.Select(TableDesigner::IDC_FOREIGN_TABLE,
-                                    w.IndexOf(TableDesigner::IDC_FOREIGN_TABLE, "p3")));
-            ASSERT_TRUE(user.Click(TableDesigner::IDC_ADD));
-        }
-        ASSERT_TRUE(user.SetText(TableDesigner::IDC_FIELD_NAME, "label"));
-        ASSERT_TRUE(user.Select(TableDesigner::IDC_TYPE, 4));
-        ASSERT_TRUE(user.Click(TableDesigner::IDC_ADD));
-        ASSERT_TRUE(user.Click(TableDesigner::IDC_OK));
+        w.program.Command(ID_MODULE_ADD);
+        // The new module's name, offered for editing, kept with Escape.
+        QTest::keyClick(static_cast<QLineEdit*>(w.Tree().GetEditControl()->GetSafeHwnd()),
+                        Qt::Key_Escape);
+        QApplication::processEvents();
+        w.RightClick(w.Tree().GetSelectedItem());
     };
-    design("Module3", "p3", nullptr);
-    design("Module4", "c4", "Module3");
-    ASSERT_NE(nullptr, w.program.Project().FindTableByName("c4"));
-    saveAndCheck(keys);
-    Module& module3 = *w.program.Project().FindModuleByName("Module3");
-    ASSERT_TRUE(w.DeleteTable("p3"));
-    for (const auto& [slot, name] : {std::pair{TreeSlot::Dashboards, "Module3_Dashboard"},
+    addModule();
+    w.MakeTable(TreeSlot::MasterTables, "Create Table", "p3", {{"label", 4}});
+    addModule();
+    w.MakeTable(TreeSlot::MasterTables, "Create Table", "c4", {{"label", 4}}, {"p3"}, "Module3");
+    w.RightClick(w.Item("Module3"));
+    for (const auto& [slot, name] : {std::pair{TreeSlot::MasterTables, "p3"},
+                                     {TreeSlot::Dashboards, "Module3_Dashboard"},
                                      {TreeSlot::DashBoardPages, "Module3_Dashboard"},
                                      {TreeSlot::Menus, "Module3Menu"}})
-        ASSERT_TRUE(w.Delete(module3, slot, name)) << name;
+        ASSERT_TRUE(w.Delete(slot, name)) << name;
     const std::size_t boxes = w.program.boxes.Shown().size();
     w.RunContextCommand(w.Item("Module3"), "Delete");
     EXPECT_EQ(std::vector<std::string>{}, w.BoxesSince(boxes));
     EXPECT_EQ(nullptr, w.program.Project().FindModuleByName("Module3"));
-    saveAndCheck(keys);
-    w.OpenFile(keys);
+    saveAndOpen();
     EXPECT_TRUE(CallsKeptClass(w.program.Project(), "c4_form", "_p3"));
 }

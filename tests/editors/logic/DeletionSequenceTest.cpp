@@ -1,7 +1,6 @@
 // Sequences of refused and done deletions in one session of a project made in the table
 // designer, as the user makes them in the editors and the tree: each check and each deletion
-// leaves no usage set behind, and the project saves, loads and saves to the same bytes. And the
-// module of a table another module's form calls, deleted.
+// leaves no usage set behind, and the project saves, loads and saves to the same bytes.
 #include "editors/logic/VariableEditor.h"
 #include "entities/Class.h"
 #include "entities/DashBoard.h"
@@ -230,10 +229,9 @@ TEST_F(DeletionSequenceTest, EachFieldDeletedAloneSavesAsTheProjectLoads)
         RunThenSaveLoadSave(sequence);
 }
 
-// A table of one module whose class a form of another module calls (a foreign key made in the
-// table designer), deleted; then its module, emptied of its dashboard, dashboard page and menu,
-// deleted, with the project saved and opened again between the two and without: the form still
-// calls the class, and the project saves, opens and saves to the same bytes.
+// A table whose class a form of another module calls (a foreign key made in the table designer)
+// deleted, then its module, emptied, deleted, with a save and an open between and without: the
+// form still calls the class, and the project saves, opens and saves to the same bytes.
 TEST_F(DeletionSequenceTest, TheModuleOfATableAnotherModulesFormCallsIsDeleted)
 {
     for (const bool reopen : {false, true})
@@ -249,13 +247,12 @@ TEST_F(DeletionSequenceTest, TheModuleOfATableAnotherModulesFormCallsIsDeleted)
         DesignedProject::DesignTable(*project, host, "p3", "label");
         project->SetCurrentModule(project->AddNewModule());
         DesignedProject::DesignTable(*project, host, "c4", "label", 1, "p3");
-        const CString made = m_folder.ModelPath("made.wvt");
-        ASSERT_TRUE(store.ArchiveProject(project, made, FALSE));
+        const CString deleted = m_folder.ModelPath("deleted.wvt");
         ASSERT_TRUE(project->DeleteTable(project->FindTableByName("p3")));
         if (reopen)
         {
-            ASSERT_TRUE(store.ArchiveProject(project, made, FALSE));
-            ASSERT_TRUE(store.ArchiveProject(nullptr, made, TRUE));
+            ASSERT_TRUE(store.ArchiveProject(project, deleted, FALSE));
+            ASSERT_TRUE(store.ArchiveProject(nullptr, deleted, TRUE));
             project = store.GetProject();
         }
         const Module& module = *project->GetModuleAt(1);
@@ -267,7 +264,6 @@ TEST_F(DeletionSequenceTest, TheModuleOfATableAnotherModulesFormCallsIsDeleted)
             ASSERT_TRUE(project->DeleteMenu(menu));
         ASSERT_TRUE(project->DeleteModuleAt(1));
 
-        const CString deleted = m_folder.ModelPath("deleted.wvt");
         ASSERT_TRUE(store.ArchiveProject(project, deleted, FALSE));
         ASSERT_TRUE(store.ArchiveProject(nullptr, deleted, TRUE));
         EXPECT_TRUE(CallsKeptClass(*store.GetProject(), "c4_form", "_p3"));

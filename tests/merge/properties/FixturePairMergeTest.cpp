@@ -5,16 +5,15 @@
 // bytes. The project tree lists every entity of each fixture and of each kept merge where its
 // count says. The pairs are dealt to shards, so that the walk runs as several tests side by side.
 // And every module merged over a file saved without a table whose class its pages still call.
+#include "model/ForgeonProject.h"
+#include "model/Module.h"
 #include "tests/merge/MergeRunFixture.h"
 #include "tests/shell/logic/TreeListingCheck.h"
 
 #include <algorithm>
 #include <filesystem>
-#include <iostream>
 #include <optional>
 #include <string>
-#include <unordered_set>
-#include <utility>
 #include <vector>
 
 #ifndef WEAVO_TEST_DATA
@@ -45,8 +44,7 @@ std::string FixtureName(const std::filesystem::path& file)
 }
 } // namespace
 
-// The merges of the suite's project files, each merged project saved, loaded and saved again.
-class FixtureMerges : public MergeRun
+class FixturePairMergeTest : public MergeRun, public ::testing::WithParamInterface<int>
 {
 protected:
     struct Fixture
@@ -113,60 +111,37 @@ protected:
         return bytes;
     }
 
-    // For each table of the file whose deletion leaves a class that a page of the file still
-    // calls, which the save writes where it is called: the table's name and the file saved
-    // without it, the project open as in the window.
-    std::vector<std::pair<std::string, std::filesystem::path>>
-    SavedWithoutEachTable(const std::filesystem::path& file)
+    // The file saved without each of its tables in turn, as the window deletes it, where the
+    // file read again keeps a class that no class list holds (a page calls it).
+    std::vector<std::filesystem::path> SavedWithoutEachTable(const std::filesystem::path& file)
     {
-        std::vector<std::pair<std::string, std::filesystem::path>> saved;
-        std::vector<CString> tables;
-        EXPECT_TRUE(m_store.ArchiveProject(nullptr, file.string().c_str(), TRUE));
-        for (const Module* module : m_store.GetProject()->GetModules())
-        {
-            std::vector<Table*> own;
-            module->GetAllTables(own);
-            for (const Table* table : own)
-                tables.push_back(table->GetTableName());
-        }
-        for (std::size_t index = 0; index < tables.size(); ++index)
+        std::vector<std::filesystem::path> saved;
+        for (std::size_t index = 0;; ++index)
         {
             EXPECT_TRUE(m_store.ArchiveProject(nullptr, file.string().c_str(), TRUE));
             ForgeonProject* project = m_store.GetProject();
+            std::vector<Table*> tables;
+            for (const Module* module : project->GetModules())
+                for (const auto* list : {&module->GetMasterTables(),
+                                         &module->GetTransactionTables(), &module->GetMapTables()})
+                    tables.insert(tables.end(), list->begin(), list->end());
+            if (index == tables.size())
+                break;
             {
                 const ScopedOpenProject open(m_store);
-                EXPECT_TRUE(project->DeleteTable(project->FindTableByName(tables[index])));
+                EXPECT_TRUE(project->DeleteTable(tables[index]));
             }
-            std::unordered_set<const CObject*> kept;
-            for (const Module* module : project->GetModules())
-                kept.insert(module->GetUnboundClasses().begin(), module->GetUnboundClasses().end());
-            const std::filesystem::path path =
-                m_folder.Path() / ("without-" + std::to_string(index) + ".wvt");
-            std::pair<const std::unordered_set<const CObject*>*, bool> written{&kept, false};
-            CArchive::SetObjectLinkHook(
-                [](CArchive::ObjectLink link, const CObject*, const CObject* object, void* context)
-                {
-                    auto& [classes, any] = *static_cast<decltype(written)*>(context);
-                    any =
-                        any || (link == CArchive::ObjectLink::written && classes->contains(object));
-                },
-                &written);
-            EXPECT_TRUE(m_store.ArchiveProject(project, path.string().c_str(), FALSE)) << LastBox();
-            CArchive::SetObjectLinkHook(nullptr, nullptr);
-            if (written.second)
-                saved.emplace_back(tables[index].GetString(), path);
+            const std::string path =
+                (m_folder.Path() / ("without-" + std::to_string(index) + ".wvt")).string();
+            EXPECT_TRUE(m_store.ArchiveProject(project, path.c_str(), FALSE)) << LastBox();
+            EXPECT_TRUE(m_store.LoadFirstMergeProject(path.c_str()));
+            if (!First()->GetBaseModule()->GetUnboundClasses().empty())
+                saved.emplace_back(path);
         }
         m_store.DeleteProject();
+        m_store.DeleteMergeProjects();
         return saved;
     }
-};
-
-class FixturePairMergeTest : public FixtureMerges, public ::testing::WithParamInterface<int>
-{
-};
-
-class KeptClassMergeTest : public FixtureMerges
-{
 };
 
 TEST_P(FixturePairMergeTest, EveryPairSavesTheSameBytesEveryWay)
@@ -205,31 +180,29 @@ TEST_P(FixturePairMergeTest, EveryPairSavesTheSameBytesEveryWay)
     }
 }
 
-// A table deleted in a project file, the project saved: the deleted table's classes that pages of
-// the file still call are read back from it, as Merge Project reads the open project. Every
-// module of every project file merged over it, overwriting, saves the same bytes every way as
-// the merged project loads and saves them.
+using KeptClassMergeTest = FixturePairMergeTest;
+
+// A project file saved without a table whose class a page still calls, which Merge Project reads
+// as it reads the open project: every module of every project file merged over it, overwriting,
+// saves the same bytes the model's way and the window's.
 TEST_F(KeptClassMergeTest, EveryModuleOverwritesAProjectKeepingADeletedTablesClass)
 {
     const std::vector<Fixture> fixtures = Fixtures(false);
     std::size_t kept = 0;
-    std::size_t merges = 0;
     for (const Fixture& fixture : fixtures)
     {
-        for (const auto& [table, deleted] : SavedWithoutEachTable(fixture.file))
+        for (const std::filesystem::path& deleted : SavedWithoutEachTable(fixture.file))
         {
             ++kept;
-            std::cout << "[ kept   ] " << FixtureName(fixture.file) << " without " << table << "\n";
             for (const Fixture& second : fixtures)
             {
                 for (const CString& module : second.modules)
                 {
-                    ++merges;
-                    SCOPED_TRACE(FixtureName(fixture.file) + " without " + table + " <- " +
-                                 FixtureName(second.file) + " " + module.GetString());
-                    const std::string model = Merge(deleted, second.file, module, true, Way::model);
-                    EXPECT_TRUE(model == Merge(deleted, second.file, module, true, Way::window))
-                        << "the window's merge saves other bytes";
+                    SCOPED_TRACE(FixtureName(fixture.file) + " " + deleted.filename().string() +
+                                 " <- " + FixtureName(second.file) + " " + module.GetString());
+                    EXPECT_TRUE(
+                        Merge(deleted, second.file, module, /*overwrite=*/true, Way::model) ==
+                        Merge(deleted, second.file, module, /*overwrite=*/true, Way::window));
                 }
             }
         }
@@ -237,8 +210,6 @@ TEST_F(KeptClassMergeTest, EveryModuleOverwritesAProjectKeepingADeletedTablesCla
     // The foreign key project's customer, called by Module2's form, and the dashboard page's
     // table of the report feeding project at least.
     EXPECT_GE(kept, 2u);
-    std::cout << "[ kept   ] " << kept << " projects keep a deleted table's class, " << merges
-              << " overwrite merges over them\n";
 }
 
 INSTANTIATE_TEST_SUITE_P(Shards, FixturePairMergeTest, ::testing::Range(0, pairShards));
