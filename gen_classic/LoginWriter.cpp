@@ -55,9 +55,9 @@ CString LoginBoxMaxLength(const LoginPage* page, int index)
 {
     const ProcedureInvokation* call = page != nullptr ? page->GetLoginCall() : nullptr;
     const Procedure* procedure = call != nullptr ? call->GetProcedure() : nullptr;
-    const Field* column =
-        procedure != nullptr ? ComparedColumn(*procedure, PassedVariable(*page, *call, index))
-                             : nullptr;
+    const Field* column = procedure != nullptr
+                              ? ComparedColumn(*procedure, PassedVariable(*page, *call, index))
+                              : nullptr;
     const int length = column != nullptr ? column->GetLongestText() : 0;
     CString attribute;
     if (length > 0)
