@@ -7,13 +7,12 @@
 #include "tests/gen_classic/WrittenPages.h"
 #include "tests/gen_web/GenWebProject.h"
 #include "tests/model/ModelBuilders.h"
+#include "tests/support/LineNumbers.h"
 #include "tests/support/TempFolder.h"
 
 #include <gtest/gtest.h>
 
-#include <cstddef>
 #include <filesystem>
-#include <regex>
 #include <set>
 #include <string>
 #include <utility>
@@ -21,24 +20,6 @@
 
 namespace
 {
-// Each number that the pattern's group catches on the lines of the text holding the key.
-std::vector<int> Numbers(const std::string& text, const std::string& key,
-                         const std::string& pattern)
-{
-    std::vector<int> numbers;
-    const std::regex expression(pattern);
-    for (std::size_t at = text.find(key); at != std::string::npos;
-         at = text.find(key, text.find('\n', at)))
-    {
-        const std::size_t start = text.rfind('\n', at) + 1;
-        const std::string line = text.substr(start, text.find('\n', at) - start);
-        for (std::sregex_iterator match(line.begin(), line.end(), expression), end; match != end;
-             ++match)
-            numbers.push_back(std::stoi((*match)[1]));
-    }
-    return numbers;
-}
-
 // Every control kind over every field type of the program's list on the classic master form
 // "orders" ("t" and the type's code, of the table designer's size and a precision of 12, its Max
 // Length that size), and a text box and a text area with a Max Length of 5 the user set: each box's
@@ -88,15 +69,15 @@ TEST(ClassicBoxLengthsTest, EveryBoxTakesTheLongestTextOfItsColumnsType)
             SCOPED_TRACE(std::to_string(kind) + " " + std::to_string(maxLength) + " " + field);
             // Each maxlength of an input of the control, each counter of its text area.
             const std::string id = "(?:[a-z]+_)?" + field;
-            const std::vector<int> boxes = Numbers(
+            const std::vector<int> boxes = LineNumbers(
                 text, field,
                 "(?:name = \"" + id + "\".*?maxlength = \"|textCounter\\(document\\.\\w+\\." + id +
                     ",)(\\d+)");
             const std::vector<int> checks =
-                Numbers(text, "IF Len(" + field + ") > ", "IF Len\\(\\w+\\) > (\\d+) THEN");
+                LineNumbers(text, "IF Len(" + field + ") > ", "IF Len\\(\\w+\\) > (\\d+) THEN");
             const std::vector<int> messages =
-                Numbers(text, " characters for " + field + " caption\"",
-                        "sInfo = \"Please enter at most (\\d+) characters for ");
+                LineNumbers(text, " characters for " + field + " caption\"",
+                            "sInfo = \"Please enter at most (\\d+) characters for ");
             const int longest = maxLength > 0 ? maxLength : control->GetField()->GetLongestText();
             if ((kind == FieldRepData::TextBox || kind == FieldRepData::EditableTextBox ||
                  kind == FieldRepData::TextArea || kind == FieldRepData::Password) &&

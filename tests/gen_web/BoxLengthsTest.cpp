@@ -10,12 +10,11 @@
 #include "tests/gen_web/FormProject.h"
 #include "tests/gen_web/TransactionProject.h"
 #include "tests/model/ModelBuilders.h"
+#include "tests/support/LineNumbers.h"
 
 #include <gtest/gtest.h>
 
-#include <cstddef>
 #include <filesystem>
-#include <regex>
 #include <string>
 #include <tuple>
 #include <vector>
@@ -48,25 +47,6 @@ std::vector<const Field*> AddFieldOfEveryType(Page& page, Table& table, const st
         fields.push_back(field);
     }
     return fields;
-}
-
-// Each number that the pattern's group catches on the lines of the text holding the key, -1 for a
-// match without it.
-std::vector<int> Numbers(const std::string& text, const std::string& key,
-                         const std::string& pattern)
-{
-    std::vector<int> numbers;
-    const std::regex expression(pattern);
-    for (std::size_t at = text.find(key); at != std::string::npos;
-         at = text.find(key, text.find('\n', at)))
-    {
-        const std::size_t start = text.rfind('\n', at) + 1;
-        const std::string line = text.substr(start, text.find('\n', at) - start);
-        for (std::sregex_iterator match(line.begin(), line.end(), expression), end; match != end;
-             ++match)
-            numbers.push_back((*match)[1].matched ? std::stoi((*match)[1]) : -1);
-    }
-    return numbers;
 }
 
 // Every control kind over every field type of the program's list, on a form's Add and Update
@@ -103,13 +83,13 @@ TEST(BoxLengthsTest, EveryBoxTakesTheLongestTextOfItsColumnsType)
                     const std::string name(field->GetFieldName());
                     SCOPED_TRACE(std::to_string(kind) + " " + name + " " + page);
                     const int longest = field->GetLongestText();
-                    const std::vector<int> lengths = Numbers(
+                    const std::vector<int> lengths = LineNumbers(
                         markup, '"' + name + '"',
                         "\\b(?:id|ID) ?= ?\"" + name + "\"(?:[^>]*?maxlength = \"(\\d+)\")?");
                     const std::vector<int> reads =
-                        Numbers(code, ", \"" + name + "\", \"",
-                                "ReadPosted\\(.*, \"" + name + "\", \".*, " +
-                                    (row ? "rowNo" : "null") + ", (\\d+)\\);");
+                        LineNumbers(code, ", \"" + name + "\", \"",
+                                    "ReadPosted\\(.*, \"" + name + "\", \".*, " +
+                                        (row ? "rowNo" : "null") + ", (\\d+)\\);");
                     const int type = field->GetTypeCode();
                     if ((kind == FieldRepData::TextBox || kind == FieldRepData::TextArea) &&
                         longest > 0)
