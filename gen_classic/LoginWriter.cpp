@@ -10,6 +10,7 @@
 #include "gen_classic/ClassicText.h"
 #include "gen_classic/PageCheck.h"
 #include "gen_classic/PageWriteInfo.h"
+#include "gen_web/PageControls.h"
 #include "model/Field.h"
 #include "model/FieldFilter.h"
 #include "model/GenerationReport.h"
@@ -58,11 +59,7 @@ CString LoginBoxMaxLength(const LoginPage* page, int index)
     const Field* column = procedure != nullptr
                               ? ComparedColumn(*procedure, PassedVariable(*page, *call, index))
                               : nullptr;
-    const int length = column != nullptr ? column->GetLongestText() : 0;
-    CString attribute;
-    if (length > 0)
-        attribute.Format(" maxlength = %d", length);
-    return attribute;
+    return MaxLengthAttribute(column != nullptr ? column->GetLongestText() : 0);
 }
 
 // Why the login call cannot tell one user from another, or empty when it can: its procedure

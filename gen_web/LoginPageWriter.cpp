@@ -2,6 +2,7 @@
 
 #include "gen_web/CodeLines.h"
 #include "gen_web/LoginCodeBehindWriter.h"
+#include "gen_web/PageControls.h"
 #include "model/DefaultNames.h"
 #include "model/Field.h"
 #include "model/ForgeonProject.h"
@@ -54,11 +55,9 @@ void LoginMarkupWriter::WriteLoginTable()
                                    {2, "</tr>"},
                                });
     // The box takes every user name that the account column holds.
-    CString userName;
-    userName.Format("<asp:TextBox CssClass =\"TextControl\" id=\"user_name\" maxlength = \"%d\" "
-                    "runat=\"server\"></asp:TextBox>",
-                    UserNameLength());
-    WriteFieldRow("User Name", userName);
+    WriteFieldRow("User Name", "<asp:TextBox CssClass =\"TextControl\" id=\"user_name\"" +
+                                   MaxLengthAttribute(UserNameLength()) +
+                                   " runat=\"server\"></asp:TextBox>");
     WriteFieldRow("Password", "<input type=\"password\" id=\"password\" runat=\"server\" "
                               "class = \"TextControl\"/>");
     WriteCodeLines(m_textFile, {

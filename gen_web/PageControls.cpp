@@ -48,10 +48,14 @@ bool IsComboControlKind(int kind)
     return kind == FieldRepData::ComboBox || kind == FieldRepData::EditableComboBox;
 }
 
+CString MaxLengthAttribute(int length)
+{
+    return length > 0 ? CString(" maxlength = \"" + std::to_string(length) + "\"") : CString();
+}
+
 CString MaxLengthAttribute(const FieldRep& control)
 {
-    const int length = control.GetBoxLength();
-    return length > 0 ? CString(" maxlength = \"" + std::to_string(length) + "\"") : CString();
+    return MaxLengthAttribute(control.GetBoxLength());
 }
 
 CString GetPrimaryKeyName(const Table* table)

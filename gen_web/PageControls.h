@@ -34,8 +34,10 @@ bool HasFrontAndBackFields(const FieldRep& control);
 // Combo Box and Editable Combo Box.
 bool IsComboControlKind(int kind);
 
-// The maxlength attribute of the control's box after a blank, of FieldRep::GetBoxLength; empty
-// for a box without a limit, as a browser takes maxlength 0 as no character at all.
+// The maxlength attribute of a box after a blank; empty for a box without a limit (a length of 0
+// or less), as a browser takes maxlength 0 as no character at all.
+CString MaxLengthAttribute(int length);
+// The same of the control's box, of FieldRep::GetBoxLength.
 CString MaxLengthAttribute(const FieldRep& control);
 
 // The name of the table's primary key field; empty without a table or key.

@@ -252,10 +252,13 @@ TEST(LoginWriterTest, TheFormsBoxesTakeEveryAccountAndEveryPagePassesThePageChec
         const char* passwordLength;
     };
     const Case cases[] = {
-        {FieldTypeVarchar, 50, FieldTypeVarchar, 50, true, " maxlength = 50", " maxlength = 50"},
-        {FieldTypeNVarchar, 200, FieldTypeChar, 12, true, " maxlength = 200", " maxlength = 12"},
-        {FieldTypeNChar, 1, FieldTypeVarchar, 4000, true, " maxlength = 1", " maxlength = 4000"},
-        {FieldTypeInt, 4, FieldTypeText, 16, true, " maxlength = 11", ""},
+        {FieldTypeVarchar, 50, FieldTypeVarchar, 50, true, " maxlength = \"50\"",
+         " maxlength = \"50\""},
+        {FieldTypeNVarchar, 200, FieldTypeChar, 12, true, " maxlength = \"200\"",
+         " maxlength = \"12\""},
+        {FieldTypeNChar, 1, FieldTypeVarchar, 4000, true, " maxlength = \"1\"",
+         " maxlength = \"4000\""},
+        {FieldTypeInt, 4, FieldTypeText, 16, true, " maxlength = \"11\"", ""},
         {FieldTypeVarchar, 50, FieldTypeVarchar, 50, false, "", ""},
     };
     std::string form = ReadHostFile(std::filesystem::path(ProgramFolder()) /

@@ -47,6 +47,19 @@ TEST(LoginAndDashBoardPages, LoginPageIsWrittenAsExpected)
                     {"Login.aspx", "Login.aspx.cs", "Login.aspx.designer.cs"});
 }
 
+// A user name column of a type without a limit (text) gives a box without one: maxlength 0
+// would take no character at all.
+TEST(LoginAndDashBoardPages, AUserNameColumnWithoutALimitGivesABoxWithoutOne)
+{
+    DashBoardProject fixture;
+    CString accounts = userAccountTableName;
+    fixture.Base().FindTableByName(accounts)->FindFieldByName("username")->SetType(FieldTypeText);
+    ProjectWriterSet(fixture.Project(), fixture.Report()).WriteLoginPage(fixture.Login());
+    const std::string page = ReadHostFile(fixture.PageFolder() / "Login.aspx");
+    EXPECT_NE(std::string::npos, page.find("id=\"user_name\" runat=\"server\"")) << page;
+    EXPECT_EQ(std::string::npos, page.find("maxlength")) << page;
+}
+
 // The page " Sales Board" is written as Sales_Board.aspx with the code-behind class, file and
 // CodeBehind attribute Sales_Board; its dashboards are a table each, its link cells have their
 // visibility lines and declarations; the grid without cells gets a title row and no cell, the
