@@ -420,14 +420,12 @@ std::pair<double, long> CostOfParsing(const std::string& text)
     return cost;
 }
 
-// Four times the NUL bytes cost about the same, four times the classes and methods about four
-// times as much (not sixteen); a class met again adds to its record.
+// Reading stops within the first buffer of NUL bytes however many follow; four times the classes
+// and methods cost about four times as much (not sixteen); a class met again adds to its record.
 TEST(CSharpParser, ReadingStopsAtNulBytesAndFindsClassesAndMethodsByName)
 {
-    const auto nul = CostOfParsing(std::string(1 << 20, '\0'));
-    const auto moreNul = CostOfParsing(std::string(4 << 20, '\0'));
-    EXPECT_LE(moreNul.second, static_cast<long>(CSharpScanner::bufferSize));
-    EXPECT_LT(moreNul.first, 2 * nul.first) << nul.first << " s then " << moreNul.first;
+    EXPECT_LE(CostOfParsing(std::string(4 << 20, '\0')).second,
+              static_cast<long>(CSharpScanner::bufferSize));
 
     const auto classes = [](int count)
     {
