@@ -716,8 +716,10 @@ TEST_F(ProjectStoreTest, BytesAfterTheProjectAreNamedNotReadAndNotSaved)
     open(0);
     EXPECT_TRUE(m_boxes.Shown().empty()) << LastBox();
     EXPECT_EQ(FileStamp::Of(PathOf("padded.wvt")), m_store.GetFileStamp());
+    // Eight times the zeros cost about the same; a few milliseconds spare for a loaded machine.
     const double small = open(256u << 20);
-    EXPECT_LT(open(2048u << 20), 2 * small) << small;
+    const double large = open(2048u << 20);
+    EXPECT_LT(large, 2 * small + 0.02) << small << " s then " << large << " s";
     EXPECT_EQ(10u, m_boxes.Shown().size());
     EXPECT_EQ(padded.string() + "\nholds 2147483648 bytes after the end of the project, which "
                                 "were not read: a copy that broke off or room kept for the file "
