@@ -44,6 +44,22 @@ std::string TokenText(int code)
     }
 }
 
+// Codes that TokenText names as the text reads.
+bool IsNamedByCode(int code)
+{
+    return (code > 0 && code < 256) ||
+           (code >= T::Abstract &&
+            code < T::Abstract + static_cast<int>(cSharpKeywordTable.size())) ||
+           code == T::OpenBracket || code == T::CloseBracket || code == T::Comma;
+}
+
+// A token's text as a message shows it, cut short when long.
+std::string ShownText(std::string_view text)
+{
+    return text.size() > kShownTextLength ? std::string(text.substr(0, kShownTextLength)) + "..."
+                                          : std::string(text);
+}
+
 bool IsIn(int code, std::initializer_list<int> codes)
 {
     return std::find(codes.begin(), codes.end(), code) != codes.end();
@@ -138,24 +154,53 @@ CSharpGrammar::CSharpGrammar(CSharpScanner& scanner, CSharpParser& parser)
 
 int CSharpGrammar::Code(std::size_t ahead)
 {
-    while (m_ahead.size() <= ahead)
+    while (m_ahead.size() - m_next <= ahead)
     {
         const int code = m_scanner.Next();
+        Token& token =
+            m_ahead.emplace_back(Token{code, m_scanner.Value(), m_scanner.TokenLine(), 0, 0,
+                                       m_scanner.Innermost(), m_scanner.GetClosing()});
+        // A token its code or its symbol names keeps no text.
+        if (IsNamedByCode(code))
+            continue;
         const std::string_view text = m_scanner.TokenText();
-        m_ahead.push_back({code, m_scanner.Value(), m_scanner.TokenLine(),
-                           text.size() > kShownTextLength
-                               ? std::string(text.substr(0, kShownTextLength)) + "..."
-                               : std::string(text),
-                           m_scanner.Innermost(), m_scanner.GetClosing()});
+        if (code == T::Identifier && !text.starts_with('@'))
+            continue;
+        token.textStart = m_texts.size();
+        m_texts.append(ShownText(text));
+        token.textLength = m_texts.size() - token.textStart;
     }
-    return m_ahead[ahead].code;
+    return m_ahead[m_next + ahead].code;
+}
+
+std::string CSharpGrammar::Shown(const Token& token) const
+{
+    if (token.code == T::StringLiteral)
+        return "a string";
+    if (token.textLength != 0)
+        return Quoted(std::string_view(m_texts).substr(token.textStart, token.textLength));
+    if (token.code == T::Identifier)
+        return Quoted(ShownText(m_parser.m_symbols.At(token.value).text.str()));
+    return TokenText(token.code);
 }
 
 const CSharpGrammar::Token& CSharpGrammar::Take()
 {
     Code();
-    m_taken = std::move(m_ahead.front());
-    m_ahead.pop_front();
+    m_taken = m_ahead[m_next++];
+    if (m_next == m_ahead.size())
+    {
+        // All read ahead is taken: the last text, the taken token's if it has one, is kept.
+        m_ahead.clear();
+        m_next = 0;
+        if (m_taken.textLength == 0)
+            m_texts.clear();
+        else if (m_taken.textStart != 0)
+        {
+            m_texts.erase(0, m_taken.textStart);
+            m_taken.textStart = 0;
+        }
+    }
     return m_taken;
 }
 
@@ -185,7 +230,7 @@ int CSharpGrammar::ExpectIdentifier()
 void CSharpGrammar::Fail()
 {
     Code();
-    Fail(m_ahead.front());
+    Fail(Ahead());
 }
 
 void CSharpGrammar::Fail(const Token& found, const char* expected)
@@ -200,9 +245,7 @@ void CSharpGrammar::Fail(const Token& found, const char* expected)
     }
     else
     {
-        const std::string text = found.code == T::StringLiteral ? std::string("a string")
-                                 : found.text.empty()           ? TokenText(found.code)
-                                                                : Quoted(found.text);
+        const std::string text = Shown(found);
         reason = expected != nullptr
                      ? std::string(expected) + " expected, found " + text + " on line " + line
                      : text + " on line " + line + " is out of place";
@@ -225,7 +268,7 @@ void CSharpGrammar::Fail(const Token& found, const char* expected)
 void CSharpGrammar::TakeLast(int code)
 {
     Expect(code);
-    if (!m_ahead.empty())
+    if (m_next < m_ahead.size())
         Fail();
 }
 
@@ -630,7 +673,7 @@ void CSharpGrammar::FormalParameters(int closing, bool recorded)
     // What starts no parameter stands where the list should have been closed.
     if (!IsIn(Code(), {T::OpenBracket, T::Ref, T::Out, T::Params, T::Identifier, T::Void}) &&
         !IsPredefinedType(Code()))
-        Fail(m_ahead.front(), TokenText(closing).c_str());
+        Fail(Ahead(), TokenText(closing).c_str());
     do
     {
         Attributes();
@@ -918,7 +961,7 @@ void CSharpGrammar::Statement()
             Statement();
             return;
         }
-        if (m_parser.m_symbols.At(m_ahead.front().value).text == "yield" &&
+        if (m_parser.m_symbols.At(Ahead().value).text == "yield" &&
             (Code(1) == T::Return || Code(1) == T::Break))
         {
             Take();
@@ -1006,7 +1049,7 @@ void CSharpGrammar::TryStatement()
     if (!handled)
     {
         Code();
-        Fail(m_ahead.front(), "\"catch\" or \"finally\"");
+        Fail(Ahead(), "\"catch\" or \"finally\"");
     }
 }
 
@@ -1141,7 +1184,7 @@ void CSharpGrammar::Primary()
     {
         Take();
         if (Code() != '.')
-            Fail(m_ahead.front(), TokenText('.').c_str());
+            Fail(Ahead(), TokenText('.').c_str());
     }
     else if (code == '(')
     {

@@ -4,8 +4,8 @@
 #include "platform/core/CString.h"
 
 #include <cstddef>
-#include <deque>
 #include <string>
+#include <vector>
 
 class CSharpParser;
 
@@ -39,8 +39,10 @@ private:
         int code;
         int value;
         int line;
-        // The text, cut short when long.
-        std::string text;
+        // The text, cut short when long, where neither the code nor the symbol names it: its
+        // place in m_texts.
+        std::size_t textStart;
+        std::size_t textLength;
         CSharpScanner::OpenBracket innermost;
         CSharpScanner::Closing closing;
     };
@@ -59,6 +61,10 @@ private:
     };
 
     int Code(std::size_t ahead = 0);
+    // The first token not taken; Code() has read it.
+    const Token& Ahead() const { return m_ahead[m_next]; }
+    // The token as a message names it.
+    std::string Shown(const Token& token) const;
     // The token taken is kept until the next is taken: nesting grows no copy of it on the stack.
     const Token& Take();
     void Expect(int code);
@@ -66,7 +72,7 @@ private:
     int ExpectIdentifier();
     // A syntax error at the current token, or at the token taken where expected was not.
     [[noreturn]] void Fail();
-    [[noreturn]] static void Fail(const Token& found, const char* expected = nullptr);
+    [[noreturn]] void Fail(const Token& found, const char* expected = nullptr);
     // Takes the token that opens a scanner mode; nothing may have been read past it.
     void TakeLast(int code);
 
@@ -124,7 +130,11 @@ private:
 
     CSharpScanner& m_scanner;
     CSharpParser& m_parser;
-    std::deque<Token> m_ahead;
+    // The tokens read ahead from m_next on; the list empties when all are taken.
+    std::vector<Token> m_ahead;
+    std::size_t m_next = 0;
+    // The texts of the tokens read ahead and of the token taken.
+    std::string m_texts;
     Token m_taken{};
     int m_depth = 0;
 };

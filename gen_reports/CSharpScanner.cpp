@@ -237,25 +237,39 @@ int CSharpScanner::Next()
 
 int CSharpScanner::Noted(int token)
 {
-    if (token == CSharpToken::EndOfInput)
-        m_tokenLine = m_atLineStart && m_line > 1 ? m_line - 1 : m_line;
-    const char opens = token == '(' || token == '{'        ? static_cast<char>(token)
-                       : token == CSharpToken::OpenBracket ? '['
-                                                           : 0;
-    const char closes = token == ')'                         ? '('
-                        : token == '}'                       ? '{'
-                        : token == CSharpToken::CloseBracket ? '['
-                                                             : 0;
     m_closing = Closing::fits;
-    if (closes != 0 && (m_open.empty() || m_open.back().bracket != closes))
+    char closes = 0;
+    switch (token)
+    {
+    case CSharpToken::EndOfInput:
+        m_tokenLine = m_atLineStart && m_line > 1 ? m_line - 1 : m_line;
+        return token;
+    case '(':
+    case '{':
+        m_open.push_back({static_cast<char>(token), m_tokenLine});
+        return token;
+    case CSharpToken::OpenBracket:
+        m_open.push_back({'[', m_tokenLine});
+        return token;
+    case ')':
+        closes = '(';
+        break;
+    case '}':
+        closes = '{';
+        break;
+    case CSharpToken::CloseBracket:
+        closes = '[';
+        break;
+    default:
+        return token;
+    }
+    if (!m_open.empty() && m_open.back().bracket == closes)
+        m_open.pop_back();
+    else
         m_closing = std::ranges::any_of(m_open, [closes](const OpenBracket& open)
                                         { return open.bracket == closes; })
                         ? Closing::crosses
                         : Closing::stray;
-    if (opens != 0)
-        m_open.push_back({opens, m_tokenLine});
-    else if (closes != 0 && m_closing == Closing::fits)
-        m_open.pop_back();
     return token;
 }
 
