@@ -542,15 +542,25 @@ void CodeBehindFragments::WriteTextColumnFill(const FieldRep& control, int inden
         m_out.Write(indent + 1, "this.%s.Text = new UtilHandler().ShownDate(r[j].ToString());\n",
                     ControlName(control));
     else
-        m_out.Write(indent + 1, "this.%s.Text = r[j].ToString();\n", ControlName(control));
+        m_out.Write(indent + 1, "this.%s.Text = %s;\n", ControlName(control),
+                    StoredValueText(control, "r[j]"));
     m_out.Write(indent, "}\n");
 }
 
 void CodeBehindFragments::WriteValueColumnFill(const FieldRep& control, int indent)
 {
     WriteColumnCondition(control, indent);
-    m_out.Write(indent + 1, "this.%s.Value = r[j].ToString();\n", ControlName(control));
+    m_out.Write(indent + 1, "this.%s.Value = %s;\n", ControlName(control),
+                StoredValueText(control, "r[j]"));
     m_out.Write(indent, "}\n");
+}
+
+CString CodeBehindFragments::StoredValueText(const FieldRep& control, const char* value)
+{
+    // A float's text would take an exponent, which no box takes.
+    if (control.GetField() != nullptr && control.GetField()->GetTypeCode() == FieldTypeFloat)
+        return CString("new UtilHandler().ShownNumber(") + value + ")";
+    return CString(value) + ".ToString()";
 }
 
 void CodeBehindFragments::WriteDateColumnFill(const FieldRep& control, int indent)

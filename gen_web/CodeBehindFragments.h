@@ -135,6 +135,9 @@ public:
     // The page shows dates in another order than the stored month/day/year (UtilHandler's
     // ShownDate).
     bool ShowsDatesTurned() const;
+    // The C# expression of the text that the control's box shows for the stored value (an
+    // expression of type object): a float without an exponent (UtilHandler's ShownNumber).
+    static CString StoredValueText(const FieldRep& control, const char* value);
 
 private:
     // The module login page, relative to a page of the module's UI folder.

@@ -785,7 +785,9 @@ void TransactionGridWriter::WriteFillGridMethod(Table& table, int indent)
     {
         m_out.Write(i + 3, "if (columnName.Equals(\"%s\"))\n", column);
         m_out.Write(i + 3, "{\n");
-        m_out.Write(i + 4, "valueString = r[j].ToString();\n");
+        m_out.Write(i + 4, "valueString = %s;\n",
+                    control != nullptr ? CodeBehindFragments::StoredValueText(*control, "r[j]")
+                                       : CString("r[j].ToString()"));
         m_out.Write(i + 4, "FieldValues s = new FieldValues();\n");
         m_out.Write(i + 4, "s.m_fieldName = \"%s\";\n",
                     control != nullptr ? ControlName(*control) : column);

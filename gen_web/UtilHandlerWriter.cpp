@@ -383,6 +383,34 @@ void UtilHandlerWriter::WritePostedValueReader()
             {3, "}"},
             {3, "return shown;"},
             {2, "}"},
+            {2, "//A stored float as a page's box takes a number: its shortest exact digits "
+                "without an exponent;"},
+            {2, "//any other value as it stands"},
+            {2, "public String ShownNumber(Object stored)"},
+            {2, "{"},
+            {3, "if (!(stored is Double))"},
+            {4, "return stored.ToString();"},
+            {3, "String text = ((Double)stored).ToString(\"R\", "
+                "System.Globalization.CultureInfo.InvariantCulture);"},
+            {3, "int exponentAt = text.IndexOf('E');"},
+            {3, "if (exponentAt < 0)"},
+            {4, "return text;"},
+            {3, "bool negative = text.StartsWith(\"-\");"},
+            {3, "String mantissa = text.Substring(negative ? 1 : 0, exponentAt - (negative ? 1 : "
+                "0));"},
+            {3, "int point = mantissa.IndexOf('.');"},
+            {3, "String digits = mantissa.Replace(\".\", \"\");"},
+            {3, "point = (point < 0 ? mantissa.Length : point) + Int32.Parse(text.Substring"
+                "(exponentAt + 1),"},
+            {4, "System.Globalization.CultureInfo.InvariantCulture);"},
+            {3, "if (point <= 0)"},
+            {4, "digits = \"0.\" + new String('0', -point) + digits;"},
+            {3, "else if (point >= digits.Length)"},
+            {4, "digits += new String('0', point - digits.Length);"},
+            {3, "else"},
+            {4, "digits = digits.Substring(0, point) + \".\" + digits.Substring(point);"},
+            {3, "return (negative ? \"-\" : \"\") + digits;"},
+            {2, "}"},
         });
 }
 

@@ -99,7 +99,11 @@ try {
     check(added === "Record Added Successfully!" && id !== before, `in Chromium, the typed record: "${added}"`);
     check(differing(storedTexts(id), "add", true) === "", `the typed record differs in ${differing(storedTexts(id), "add", true)}`);
 
+    // The Update page shows what was typed, the float without an exponent.
     const update = `${ui}/widestUpdate.aspx?widest_id=${id}`;
+    await tab.goto(`${base}/${update}`, { waitUntil: "networkidle0" });
+    const shownFloat = await tab.$eval("#ctl00_KestraneWeavoContent_t_float", (input) => input.value);
+    check(shownFloat === tiny, `in Chromium, the Update page shows the float ${tiny} as ${shownFloat}`);
     await fill(update, "update", true);
     await Promise.all([tab.waitForNavigation({ waitUntil: "networkidle0", timeout: 30000 }), tab.click("#ctl00_KestraneWeavoContent_UpdateButton")]);
     check(differing(storedTexts(id), "update", true) === "", `the pasted record differs in ${differing(storedTexts(id), "update", true)}`);

@@ -116,6 +116,21 @@ public class UtilClassesCheck
                   Read(util, lengths[i, 0], lengths[i, 1], lengths[i, 2], (int)lengths[i, 3]));
         Check("shown date", "04/05/2020", util.ShownDate("04/05/2020 00:00:00"));
         Check("shown text", "soon", util.ShownDate("soon"));
+        // A stored float as its box shows it, which the reader of a float's box takes as the same
+        // number; any other value as it stands.
+        object[,] floats = {
+            { 0.00001, "0.00001" }, { -1e-38, "-0.00000000000000000000000000000000000001" }, { 0.1, "0.1" },
+            { 1234567890123456789.0, "1234567890123456800" }, { 1e15, "1000000000000000" }, { -12.5, "-12.5" },
+            { 1.5e-7, "0.00000015" }, { 3.0, "3" },
+        };
+        for (int i = 0; i < floats.GetLength(0); i++)
+        {
+            string shown = util.ShownNumber(floats[i, 0]);
+            Check("shown float " + floats[i, 1], floats[i, 1], shown);
+            Check("shown float read", shown, Read(util, shown, number, null, 41));
+            Check("shown float parsed", floats[i, 0], Double.Parse(shown, System.Globalization.CultureInfo.InvariantCulture));
+        }
+        Check("shown decimal", "922337203685477.5807", util.ShownNumber(922337203685477.5807m));
         string[,] values = new string[,] { { "a", "1" }, { "b", "" } };
         Check("variable", "1", util.GetValueOfVariable("a", values));
         Check("empty variable", "null", util.GetValueOfVariable("b", values));
