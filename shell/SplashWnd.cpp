@@ -80,9 +80,13 @@ void CSplashWnd::OnPaint()
 
 void CSplashWnd::OnTimer(UINT_PTR)
 {
-    // A message box or dialog running over the splash would go with it: wait for it to end.
+    // A message box or dialog running over the splash would go with it: hide the splash, which
+    // stays on top of it, and wait for it to end.
     if (QApplication::activeModalWidget() != nullptr)
+    {
+        ShowWindow(SW_HIDE);
         return;
+    }
     KillTimer(kSplashTimer);
     s_enabled = false;
     DestroyWindow();

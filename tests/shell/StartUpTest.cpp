@@ -107,13 +107,15 @@ TEST(StartUpTest, TheSplashShowsAtMostOncePerProcess)
         EXPECT_TRUE(shown->IsWindowVisible());
         CSplashWnd::ShowSplashScreen();
         EXPECT_EQ(CSplashWnd::GetShown(), shown) << "a second call makes no second splash";
-        // A modal window keeps it until that window is gone.
+        // A modal window keeps it, hidden so as not to cover that window, until the window is
+        // gone.
         {
             QWidget modal;
             modal.setWindowModality(Qt::ApplicationModal);
             modal.show();
             CSplashWnd::HideSplashScreen();
             EXPECT_EQ(CSplashWnd::GetShown(), shown);
+            EXPECT_FALSE(shown->IsWindowVisible());
         }
         CSplashWnd::HideSplashScreen();
     }
