@@ -5,13 +5,11 @@
 
 #include <algorithm>
 
-// Answers the next merge entity dialog: the module of the name is merged whole, overwriting when
-// asked to.
-inline void AnswerMergeWholeModule(RunningProgram& program, const char* name,
-                                   bool overwrite = false)
+// Answers the next merge entity dialog: the module of the name is merged whole.
+inline void AnswerMergeWholeModule(RunningProgram& program, const char* name)
 {
     program.dialogs.Answer(
-        [name, overwrite](CDialog& dialog, DialogDriver& user)
+        [name](CDialog& dialog, DialogDriver& user)
         {
             auto& merge = dynamic_cast<MergeEntityDlg&>(dialog);
             const std::vector<CString>& modules = merge.Selector().GetModuleNames();
@@ -21,7 +19,6 @@ inline void AnswerMergeWholeModule(RunningProgram& program, const char* name,
                                     static_cast<int>(module - modules.begin())));
             EXPECT_TRUE(user.Click(MergeEntitySelector::SelectButton));
             EXPECT_TRUE(user.Click(MergeEntitySelector::FullModuleButton));
-            EXPECT_TRUE(user.SetCheck(MergeEntitySelector::OverwriteBox, overwrite));
             EXPECT_TRUE(user.PressOk());
         });
 }

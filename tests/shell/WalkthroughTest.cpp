@@ -943,9 +943,9 @@ TEST(WalkthroughTest, DeletesAndAMergeOfACaseDifferingTableSaveReopenAndWriteThe
 }
 
 // A table whose class a page of another module calls, deleted from the tree, saved and the file
-// opened again; then an overwrite merge over it, or the table's module deleted: every save is
-// taken and opens to its own bytes, Exit finds nothing to ask about, and the page calls the
-// class.
+// opened again; then Merge Project over it (the window offers no overwrite: the merge walks
+// overwrite), or the table's module deleted: every save is taken and opens to its own bytes,
+// Exit finds nothing to ask about, and the page calls the class.
 TEST(WalkthroughTest, AClassAnotherModulesPageCallsOutlivesAnOpenAndItsModule)
 {
     Walkthrough w;
@@ -966,15 +966,15 @@ TEST(WalkthroughTest, AClassAnotherModulesPageCallsOutlivesAnOpenAndItsModule)
         w.OpenFile(keys);
     };
 
-    // Module2's xfk_child_form calls customer's class; the project without customer, its base
-    // module overwritten by one without customer.
+    // Module2's xfk_child_form calls customer's class; the project without customer, merged
+    // with a base module without customer.
     w.OpenFile(keys);
     ASSERT_TRUE(w.Delete(TreeSlot::MasterTables, "customer"));
     saveAndOpen();
     EXPECT_TRUE(CallsKeptClass(w.program.Project(), "xfk_child_form", "_customer"));
     w.program.boxes.Answer(IDOK);
     w.program.files.Answer((data / "merge" / "base-module-without-customer.wvt").c_str());
-    AnswerMergeWholeModule(w.program, "BaseModule", /*overwrite=*/true);
+    AnswerMergeWholeModule(w.program, "BaseModule");
     const std::string merged = w.program.PathOf("Merged.wvt");
     w.program.files.Answer(merged.c_str());
     w.program.boxes.Answer(IDOK);
