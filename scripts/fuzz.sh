@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
-# Builds the fuzz targets (clang, libFuzzer) and fuzzes each in turn: the project-file loader from
+# Builds the fuzz targets (clang, libFuzzer) and fuzzes them: the project-file loader from
 # the saved projects of tests/data/fuzz/seeds and the damaged files beside them, and the C#
-# parser from the C# files of tests/data (what Write All writes, and hand-written ones).
+# parser from the C# files of tests/data (what Write All writes, and hand-written ones), the
+# targets side by side.
 #   fuzz.sh [-t seconds per target] [-r runs per process] [-j processes]
 #           [-c loader corpus folder] [-C parser corpus folder] [-f project|csharp]
 # Defaults: 60 seconds, one process, both targets (-f picks one), corpora in a temporary folder
@@ -34,7 +35,8 @@ trap 'rm -rf "$scratch"' EXIT
 if [ -d /dev/shm ]; then
     export TMPDIR=/dev/shm
 fi
-for target in "${targets[@]}"; do
+fuzz() {
+    local target="$1" corpus fuzzer prefix options
     corpus="${corpora[$target]:-$scratch/$target}"
     mkdir -p "$corpus"
     case "$target" in
@@ -60,4 +62,14 @@ for target in "${targets[@]}"; do
     (cd "$(dirname "$corpus")" && "$fuzzer" -jobs="$jobs" -workers="$jobs" -runs="$runs" \
         -max_total_time="$seconds" -print_final_stats=1 -artifact_prefix="$prefix" \
         "${options[@]}" "$corpus")
+}
+pids=()
+for target in "${targets[@]}"; do
+    fuzz "$target" &
+    pids+=("$!")
 done
+status=0
+for pid in "${pids[@]}"; do
+    wait "$pid" || status=1
+done
+exit "$status"
