@@ -535,9 +535,9 @@ void FormCodeBehindWriter::WriteValueLine(const FieldRep& control, int indent, b
         WriteStoredValue(control, indent, /*declared=*/true);
         return;
     }
-    WritePostedValueLine(
-        m_textFile, indent, *m_pageFile, control, "this.Request.Form[\"" + name + "\"]", CString(),
-        update ? "dtRecord.Rows[0][\"" + ColumnName(control) + "\"].ToString()" : CString());
+    WritePostedValueLine(m_textFile, indent, *m_pageFile, control,
+                         "this.Request.Form[\"" + name + "\"]", CString(),
+                         update ? StoredText(control) : CString());
     if (update && KeepsStoredWhenLeftOut(*m_pageFile, control))
     {
         m_textFile.Write(indent, "if (%s == null)\n", name);
@@ -551,10 +551,16 @@ void FormCodeBehindWriter::WriteValueLine(const FieldRep& control, int indent, b
     }
 }
 
+CString FormCodeBehindWriter::StoredText(const FieldRep& control)
+{
+    return CodeBehindFragments::StoredValueText(control, "dtRecord.Rows[0][\"" +
+                                                             ColumnName(control) + "\"]");
+}
+
 void FormCodeBehindWriter::WriteStoredValue(const FieldRep& control, int indent, bool declared)
 {
-    m_textFile.Write(indent, "%s%s = dtRecord.Rows[0][\"%s\"].ToString();\n",
-                     declared ? "String " : "", ControlName(control), ColumnName(control));
+    m_textFile.Write(indent, "%s%s = %s;\n", declared ? "String " : "", ControlName(control),
+                     StoredText(control));
 }
 
 void FormCodeBehindWriter::WriteActionReply(int indent, bool upload, const char* savedMessage)

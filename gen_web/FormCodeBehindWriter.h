@@ -52,6 +52,8 @@ private:
     // stored one where the page keeps it.
     void WriteValueLine(const FieldRep& control, int indent, bool update);
     // The stored value of the control's column in the record "dtRecord" into its local.
+    // The C# text of the control's stored value in the record read for the update.
+    static CString StoredText(const FieldRep& control);
     void WriteStoredValue(const FieldRep& control, int indent, bool declared);
     // The record key of a save or delete request.
     void WritePasswordChange(int indent);

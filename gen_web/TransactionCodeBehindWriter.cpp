@@ -828,19 +828,19 @@ void TransactionCodeBehindWriter::WriteValuesArray(const Table& table, int inden
         }
         else if (master)
         {
+            // The stored value's text, as the page shows it.
+            const CString storedText = CodeBehindFragments::StoredValueText(
+                *control, "dtRecord.Rows[0][\"" + column + "\"]");
             if (stored)
-                m_textFile.Write(indent, "String %s = dtRecord.Rows[0][\"%s\"].ToString();\n", name,
-                                 column);
+                m_textFile.Write(indent, "String %s = %s;\n", name, storedText);
             else
                 WritePostedValueLine(m_textFile, indent, *m_pageFile, *control,
                                      "this.Request.Form[\"" + name + "\"]", CString(),
-                                     update ? "dtRecord.Rows[0][\"" + column + "\"].ToString()"
-                                            : CString());
+                                     update ? storedText : CString());
             if (!stored && keeps)
             {
                 m_textFile.Write(indent, "if (%s == null)\n", name);
-                m_textFile.Write(indent + 1, "%s = dtRecord.Rows[0][\"%s\"].ToString();\n", name,
-                                 column);
+                m_textFile.Write(indent + 1, "%s = %s;\n", name, storedText);
             }
         }
         else
@@ -848,22 +848,20 @@ void TransactionCodeBehindWriter::WriteValuesArray(const Table& table, int inden
             m_textFile.Write(indent, "searchString = \"%s%s\";\n",
                              GetGridRowPrefix(m_transaction, table), name);
             m_textFile.Write(indent, "searchString += rowNo;\n");
+            const CString storedText = CodeBehindFragments::StoredValueText(
+                *control, "dtRecord.Rows[0][\"" + column + "\"]");
             if (stored)
-                m_textFile.Write(indent,
-                                 "String %s = dtRecord.Rows.Count > 0 ? "
-                                 "dtRecord.Rows[0][\"%s\"].ToString() : null;\n",
-                                 name, column);
+                m_textFile.Write(indent, "String %s = dtRecord.Rows.Count > 0 ? %s : null;\n", name,
+                                 storedText);
             else
-                WritePostedValueLine(m_textFile, indent, *m_pageFile, *control,
-                                     "this.Request.Form[searchString]", "rowNo",
-                                     update ? "(dtRecord.Rows.Count > 0 ? dtRecord.Rows[0][\"" +
-                                                  column + "\"].ToString() : null)"
-                                            : CString());
+                WritePostedValueLine(
+                    m_textFile, indent, *m_pageFile, *control, "this.Request.Form[searchString]",
+                    "rowNo",
+                    update ? "(dtRecord.Rows.Count > 0 ? " + storedText + " : null)" : CString());
             if (!stored && keeps)
             {
                 m_textFile.Write(indent, "if (%s == null && dtRecord.Rows.Count > 0)\n", name);
-                m_textFile.Write(indent + 1, "%s = dtRecord.Rows[0][\"%s\"].ToString();\n", name,
-                                 column);
+                m_textFile.Write(indent + 1, "%s = %s;\n", name, storedText);
             }
         }
         names.emplace_back(column, name);

@@ -101,12 +101,16 @@ try {
 
     // The Update page shows what was typed, the float without an exponent.
     const update = `${ui}/widestUpdate.aspx?widest_id=${id}`;
+    // A float the Update page does not show stays as stored through its save.
+    query(`UPDATE widest SET t_kept = 0.00001 WHERE widest_id = ${id}`);
     await tab.goto(`${base}/${update}`, { waitUntil: "networkidle0" });
     const shownFloat = await tab.$eval("#ctl00_KestraneWeavoContent_t_float", (input) => input.value);
     check(shownFloat === tiny, `in Chromium, the Update page shows the float ${tiny} as ${shownFloat}`);
     await fill(update, "update", true);
     await Promise.all([tab.waitForNavigation({ waitUntil: "networkidle0", timeout: 30000 }), tab.click("#ctl00_KestraneWeavoContent_UpdateButton")]);
     check(differing(storedTexts(id), "update", true) === "", `the pasted record differs in ${differing(storedTexts(id), "update", true)}`);
+    const keptFloat = query(`SELECT coalesce(t_kept::text, '(null)') FROM widest WHERE widest_id = ${id}`);
+    check(keptFloat === "1e-05", `the float the Update page does not show is stored as ${keptFloat}`);
 
     // One character more than a box takes, posted by a client of its own beside the longest values
     // of the other columns, is refused naming the field.
@@ -117,7 +121,7 @@ try {
             const longer = name === "t_date" ? "31/12/20190" : `${add}${number ? "1" : "x"}`;
             const refusal = name === "t_date" ? `Please select valid ${name}`
                 : number ? `Please enter valid numeric value for ${name}` : `Please enter at most ${limit} characters for ${name}`;
-            const { status, message, ran } = await save(page, { ACTION: action, ...key, ...values("update"), [name]: longer });
+            const { status, message, ran } = await save(page, { ACTION: action, ...key, ...values("update"), t_kept: "", [name]: longer });
             check(status === 200 && message === refusal && ran.length === 0, `${action} with ${longer.length} characters in ${name}: ${status} "${message}"`);
         }
     }

@@ -1,8 +1,11 @@
+#include "entities/AspFile.h"
 #include "entities/Designation.h"
 #include "entities/Form.h"
+#include "gen_web/PageFileKinds.h"
 #include "model/Field.h"
 #include "model/FieldRep.h"
 #include "model/FieldRepData.h"
+#include "model/FieldVisibility.h"
 #include "model/ForgeonProject.h"
 #include "model/Module.h"
 #include "model/Table.h"
@@ -18,7 +21,8 @@ namespace
 {
 // The master table "widest" with a column of each type a value is typed in (not image), of the
 // table designer's sizes but the character types' own and a Decimal's precision of 18, on its form
-// with the controls made for them, the date a text box; its menu for the administrator.
+// with the controls made for them, the date a text box, and a float its Update page does not show;
+// its menu for the administrator.
 void AddWidest(ForgeonProject& project)
 {
     struct Column
@@ -34,7 +38,7 @@ void AddWidest(ForgeonProject& project)
         {"t_ntext", FieldTypeNText, 16},    {"t_int", FieldTypeInt, 4},
         {"t_bigint", FieldTypeBigInt, 8},   {"t_float", FieldTypeFloat, 8},
         {"t_decimal", FieldTypeDecimal, 9}, {"t_money", FieldTypeMoney, 8},
-        {"t_date", FieldTypeDateTime, 8}};
+        {"t_date", FieldTypeDateTime, 8},   {"t_kept", FieldTypeFloat, 8}};
     Module& base = *project.GetBaseModule();
     Table* table = NewTable("widest");
     for (const Column& column : columns)
@@ -51,6 +55,10 @@ void AddWidest(ForgeonProject& project)
     for (FieldRep* control : form->GetFieldReps())
         if (control->GetField()->GetFieldName() == "t_date")
             control->GetFieldRepData()->SetControlKind(FieldRepData::TextBox);
+    // A float the Update page does not show, which its save keeps as stored.
+    auto* hidden = new FieldVisibility(table->FindFieldByName(CString("t_kept")));
+    hidden->SetVisibilityKind(FieldVisibility::Invisible);
+    form->FindAspFileByType(formUpdateFileKind)->AddFieldVisibility(hidden);
     base.GetDesignations().front()->AddMenu(base.FindMenuByName("Widest"));
 }
 
