@@ -15,6 +15,7 @@
 #include "model/FieldRep.h"
 #include "model/FieldRepData.h"
 #include "model/FieldVisibility.h"
+#include "model/Identifiers.h"
 #include "model/Table.h"
 #include "model/TextFile.h"
 #include "model/VisibilityData.h"
@@ -109,6 +110,13 @@ AspFile* FormControlWriter::VisibilityFile() const
         return m_file;
     }
     return Page() != nullptr ? Page()->FindAspFileByType(governing) : nullptr;
+}
+
+bool FormControlWriter::IsUpdateFile() const
+{
+    // An update page, alone (3) or with its list report (7).
+    const AspFile* file = VisibilityFile();
+    return file != nullptr && (file->GetFileKind() == 3 || file->GetFileKind() == 7);
 }
 
 const FieldVisibility* FormControlWriter::FindVisibility(const Field* field) const
@@ -720,6 +728,49 @@ void FormControlWriter::WriteListFill(const Control& control, int indent,
     control.out.Write(indent, "call %s(strList, %s, glb_con, \"%s\", \"%s\")\n", fillFunction,
                       selected, front != nullptr ? front->GetFieldName() : CString(),
                       back != nullptr ? back->GetFieldName() : CString());
+    if (IsUpdateFile() && selected != "0" && TakesValuesFromKey(*control.rep))
+        WriteStoredChoice(control, indent, selected);
+}
+
+void FormControlWriter::WriteStoredChoice(const Control& control, int indent, const CString& value)
+{
+    TextFile& out = control.out;
+    const Field* back = control.data->GetBackField();
+    const Table* table = back->GetTable();
+    const Field* front = control.data->GetFrontField();
+    // The front field shows the record when it is one of the record's own; else the value does.
+    const bool ownFront = front != nullptr && front->GetTable() == table;
+    const bool softDeleted = table->FindFieldByName(Field::deletedFlagName) != nullptr;
+    CString query =
+        "SELECT " + SqlServerName(ownFront ? front->GetFieldName() : back->GetFieldName());
+    if (softDeleted)
+        query += ", " + SqlServerName(Field::deletedFlagName);
+    query += " FROM " + SqlServerName(table->GetTableName()) + " WHERE " +
+             SqlServerName(back->GetFieldName()) + " = ";
+    out.Write(indent, "If isNumeric(%s) Then\n", value);
+    out.Write(indent + 1, "If InStr(%s, \",\") = 0 And CStr(%s) <> \"0\" Then\n", value, value);
+    out.Write(indent + 2, "storedChoice = %s & \" (deleted)\"\n", value);
+    out.Write(indent + 2, "Set rsStoredChoice = glb_con.Execute(\"%s\" & %s)\n", VbsLiteral(query),
+              value);
+    out.Write(indent + 2, "If Not rsStoredChoice.EOF Then\n");
+    if (softDeleted)
+    {
+        out.Write(indent + 3, "If rsStoredChoice(1) = \"Y\" Then\n");
+        out.Write(indent + 4, "storedChoice = rsStoredChoice(0) & \" (deleted)\"\n");
+        out.Write(indent + 3, "Else\n");
+        out.Write(indent + 4, "storedChoice = \"\"\n");
+        out.Write(indent + 3, "End If\n");
+    }
+    else
+        out.Write(indent + 3, "storedChoice = \"\"\n");
+    out.Write(indent + 2, "End If\n");
+    out.Write(indent + 2,
+              "If storedChoice <> \"\" Then Response.Write \"<OPTION value=\"\"\" & "
+              "Server.HTMLEncode(%s & \"\") & \"\"\" selected>\" & "
+              "Server.HTMLEncode(storedChoice & \"\") & \"</OPTION>\"\n",
+              value);
+    out.Write(indent + 1, "End If\n");
+    out.Write(indent, "End If\n");
 }
 
 void FormControlWriter::WriteSearchList(const Control& control, int tailKind)

@@ -136,6 +136,8 @@ private:
     // The file whose field visibilities govern the written file.
     AspFile* VisibilityFile() const;
     const FieldVisibility* FindVisibility(const Field* field) const;
+    // The written file shows a stored record to update: its visibility file is an Update page's.
+    bool IsUpdateFile() const;
     CString ValueVariable(const Field* field) const;
     CString Label(const FieldRep& control) const;
     // The script function the control's event of the list calls.
@@ -165,6 +167,10 @@ private:
     void WriteSelect(const Control& control, int tailKind);
     void WriteSearchList(const Control& control, int tailKind);
     void WriteSearchCombo(const Control& control, int tailKind);
+    // On an Update page, the stored value of a list of a table's keys when it names a record
+    // that is deleted or gone, which the list's procedure does not offer: an option of its own,
+    // selected, marked " (deleted)", so that the page shows it and a save keeps it.
+    void WriteStoredChoice(const Control& control, int indent, const CString& value);
     void WriteListFill(const Control& control, int indent, const CString& fillFunction,
                        const CString& selected);
 

@@ -336,10 +336,16 @@ void AspxScriptWriter::WriteRequest(const std::vector<FieldRep*>& controls, int 
     WriteSaveAnswer(indent + 5);
     for (int level = 4; level >= 0; --level)
         m_out.Write(indent + level, "}\n");
-    m_out.Write(indent, "httpRequest.open('POST', '%s', true);\n", PageFileName());
-    m_out.Write(indent, "httpRequest.setRequestHeader(\"Content-Type\", "
-                        "\"application/x-www-form-urlencoded\");\n");
-    m_out.Write(indent, "httpRequest.send(sBody);\n");
+    WriteScriptRequestSend(m_out, indent, PageFileName());
+}
+
+void WriteScriptRequestSend(TextFile& out, int indent, const CString& pageFile)
+{
+    out.Write(indent, "httpRequest.open('POST', '%s', true);\n", pageFile);
+    out.Write(indent, "httpRequest.setRequestHeader(\"Content-Type\", "
+                      "\"application/x-www-form-urlencoded\");\n");
+    out.Write(indent, "httpRequest.setRequestHeader(\"X-Requested-With\", \"XMLHttpRequest\");\n");
+    out.Write(indent, "httpRequest.send(sBody);\n");
 }
 
 void AspxScriptWriter::WriteSaveAnswer(int indent)

@@ -103,3 +103,8 @@ private:
     bool IsPopUpForm() const;
     bool IsChangePasswordForm() const;
 };
+
+// The lines that post the script's request body sBody to the page file and mark it as the
+// script's, whose answer the script reads itself (the server answers a refused save with a
+// message then, not with another page).
+void WriteScriptRequestSend(TextFile& out, int indent, const CString& pageFile);

@@ -26,6 +26,7 @@
 #include "platform/core/LiteralEscaping.h"
 
 #include <algorithm>
+#include <string>
 
 namespace
 {
@@ -372,12 +373,8 @@ void CodeBehindFragments::WriteFileUploadUpdateValue(const FieldRep& control, in
                                                      const CString& replyPage)
 {
     const CString name = ControlName(control);
-    // The kept name is the record's own, whatever page the post came from.
-    m_out.Write(indent, "DataTable %sRecord = %s.SelectRecord(id);\n", name, m_dataObject);
-    m_out.Write(indent,
-                "String %s = %sRecord.Rows.Count > 0 ? %sRecord.Rows[0][\"%s\"].ToString() : "
-                "\"\";\n",
-                name, name, name, name);
+    // Without a new file the record keeps its own, whatever page the post came from.
+    m_out.Write(indent, "String %s = %s;\n", name, KeptValue(control, "id"));
     const Table* table = control.GetField() != nullptr ? control.GetField()->GetTable() : nullptr;
     const Field* key = table != nullptr ? table->GetPrimaryKeyField() : nullptr;
     WriteFileSave(control, indent,
@@ -563,6 +560,70 @@ CString CodeBehindFragments::StoredValueText(const FieldRep& control, const char
     return CString(value) + ".ToString()";
 }
 
+const char* CodeBehindFragments::ShownForm(const FieldRep& control) const
+{
+    const int kind = ControlKind(control);
+    const bool date =
+        control.GetField() != nullptr && control.GetField()->GetTypeCode() == FieldTypeDateTime;
+    switch (kind)
+    {
+    case FieldRepData::TextBox:
+    case FieldRepData::DateControl:
+        return (date || kind == FieldRepData::DateControl) && ShowsDatesTurned()
+                   ? "UtilHandler.SHOWN_DATE"
+                   : "UtilHandler.SHOWN_TEXT";
+    case FieldRepData::TextArea:
+        return "UtilHandler.SHOWN_TEXT";
+    case FieldRepData::ComboBox:
+    case FieldRepData::EditableComboBox:
+        return "UtilHandler.SHOWN_CHOICE";
+    case FieldRepData::RadioButton:
+        return "UtilHandler.SHOWN_TRIMMED";
+    default:
+        return nullptr;
+    }
+}
+
+CString CodeBehindFragments::KeptValue(const FieldRep& control, const CString& id) const
+{
+    const Field* field = control.GetField();
+    const Table* table = field != nullptr ? field->GetTable() : nullptr;
+    if (table == nullptr)
+        return "null";
+    // The names of a page's table, which all its fields name, once.
+    if (table != m_keptTable)
+    {
+        m_keptTable = table;
+        m_keptTableName = EscapeCSharpString(SqlServerName(table->GetTableName()));
+        m_keptKeyName = EscapeCSharpString(SqlServerName(GetPrimaryKeyName(table)));
+    }
+    const CString column = EscapeCSharpString(SqlServerName(field->GetFieldName()));
+    std::string kept;
+    kept.reserve(m_keptTableName.GetLength() + column.GetLength() + m_keptKeyName.GetLength() +
+                 id.GetLength() + 32);
+    kept.append("util.KeptValue(\"").append(m_keptTableName.str()).append("\", \"");
+    kept.append(column.str()).append("\", \"").append(m_keptKeyName.str()).append("\", ");
+    kept.append(id.str()).append(")");
+    return CString(std::move(kept));
+}
+
+CString CodeBehindFragments::KeptIfShownTest(const FieldRep& control, const CString& source,
+                                             const CString& record, const CString& id) const
+{
+    const char* shown = ShownForm(control);
+    if (shown == nullptr)
+        return CString();
+    const CString kept = KeptValue(control, id);
+    const CString column = ColumnName(control);
+    std::string test;
+    test.reserve(source.GetLength() + record.GetLength() + column.GetLength() + kept.GetLength() +
+                 64);
+    test.append("util.KeptIfShown(").append(source.str()).append(", ").append(record.str());
+    test.append(", \"").append(column.str()).append("\", ").append(shown).append(", ");
+    test.append(kept.str()).append(")");
+    return CString(std::move(test));
+}
+
 void CodeBehindFragments::WriteDateColumnFill(const FieldRep& control, int indent)
 {
     WriteColumnCondition(control, indent);
@@ -574,24 +635,39 @@ void CodeBehindFragments::WriteDateColumnFill(const FieldRep& control, int inden
     m_out.Write(indent, "}\n");
 }
 
-void CodeBehindFragments::WriteComboColumnFill(const FieldRep& control, int indent)
-{
-    const CString name = ControlName(control);
-    WriteColumnCondition(control, indent);
-    m_out.Write(indent + 1, "string index = r[j].ToString();\n");
-    m_out.Write(indent + 1, "m_%s = index;\n", name);
-    m_out.Write(indent + 1, "this.%s.SelectedValue = index;\n", name);
-    if (ControlKind(control) == FieldRepData::EditableComboBox)
-        m_out.Write(indent + 1, "this.%s_editable.Text = %s.SelectedItem.Text;\n", name, name);
-    m_out.Write(indent, "}\n");
-}
-
-void CodeBehindFragments::WriteEditableComboColumnFill(const FieldRep& control, int indent)
+void CodeBehindFragments::WriteComboColumnFill(const FieldRep& control, int indent, bool select)
 {
     WriteColumnCondition(control, indent);
     m_out.Write(indent + 1, "string index = r[j].ToString();\n");
     m_out.Write(indent + 1, "m_%s = index;\n", ControlName(control));
+    if (select)
+        WriteStoredChoiceSelection(control, indent + 1, "index");
     m_out.Write(indent, "}\n");
+}
+
+CString StoredChoiceLookup(const FieldRep& control)
+{
+    // The record a key names gives the text of a choice that the list no longer offers.
+    const FieldRepData* data = control.GetFieldRepData();
+    const Field* front = data->GetFrontField();
+    const Field* back = data->GetBackField();
+    CString lookup = "null, null, ";
+    if (TakesValuesFromKey(control))
+        lookup = "\"" + EscapeCSharpString(SqlServerName(back->GetTable()->GetTableName())) +
+                 "\", \"" + EscapeCSharpString(SqlServerName(back->GetFieldName())) + "\", ";
+    return lookup + "\"" +
+           (front != nullptr ? EscapeCSharpString(front->GetFieldName()) : CString()) + "\"";
+}
+
+void CodeBehindFragments::WriteStoredChoiceSelection(const FieldRep& control, int indent,
+                                                     const CString& value)
+{
+    const CString name = ControlName(control);
+    m_out.Write(indent, "%snew ControlFieldHandler().SelectStoredChoice(this.%s, %s, %s);\n",
+                ControlKind(control) == FieldRepData::EditableComboBox
+                    ? CString("this." + name + "_editable.Text = ")
+                    : CString(),
+                name, value, StoredChoiceLookup(control));
 }
 
 void CodeBehindFragments::WriteFileColumnFill(const FieldRep& control, int indent)
@@ -875,26 +951,6 @@ void CodeBehindFragments::WriteDeleteKeyRefusal(int indent)
                 "%s.SelectRecord(id).Rows.Count == 0)\n",
                 m_dataObject);
     m_out.Write(indent + 1, "m_messageString = \"Can not Delete Record!\";\n");
-}
-
-namespace
-{
-// The key field whose values the combo offers; null for any other control.
-const Field* OfferedKeyField(const FieldRep& control)
-{
-    const FieldRepData* data = control.GetFieldRepData();
-    const Field* back = data != nullptr ? data->GetBackField() : nullptr;
-    const Table* table = back != nullptr ? back->GetTable() : nullptr;
-    if (!IsComboControlKind(ControlKind(control)) || table == nullptr ||
-        GetPrimaryKeyName(table) != back->GetFieldName())
-        return nullptr;
-    return back;
-}
-} // namespace
-
-bool TakesValuesFromKey(const FieldRep& control)
-{
-    return OfferedKeyField(control) != nullptr;
 }
 
 CString OfferedKeyTest(const std::vector<FieldRep*>& controls)

@@ -11,6 +11,7 @@ class FieldRep;
 class ForgeonProject;
 class FormInterface;
 class Function;
+class Table;
 class TextFile;
 
 // The pieces of generated code-behind that the page writers share: the recompute answers, the
@@ -94,8 +95,12 @@ public:
     void WriteTextColumnFill(const FieldRep& control, int indent);
     void WriteValueColumnFill(const FieldRep& control, int indent);
     void WriteDateColumnFill(const FieldRep& control, int indent);
-    void WriteComboColumnFill(const FieldRep& control, int indent);
-    void WriteEditableComboColumnFill(const FieldRep& control, int indent);
+    // A combo's or an editable combo's stored value; selected, unless the list is filled later.
+    void WriteComboColumnFill(const FieldRep& control, int indent, bool select);
+    // The combo's list selects the stored value of the C# expression value, one that the list
+    // does not offer added (ControlFieldHandler's SelectStoredChoice); an editable combo's box
+    // shows its text.
+    void WriteStoredChoiceSelection(const FieldRep& control, int indent, const CString& value);
     void WriteFileColumnFill(const FieldRep& control, int indent);
     // The server controls of the Update page that only a write uses: file inputs and the buttons
     // of shown date pickers.
@@ -138,6 +143,19 @@ public:
     // The C# expression of the text that the control's box shows for the stored value (an
     // expression of type object): a float without an exponent (UtilHandler's ShownNumber).
     static CString StoredValueText(const FieldRep& control, const char* value);
+    // How the control shows a stored value, which its post sends back untouched: the name of a
+    // UtilHandler SHOWN_ constant (a date in the page's form, a combo's "null" for none); null
+    // for a control whose post does not tell (a check box, an upload, a password, which the page
+    // never shows).
+    const char* ShownForm(const FieldRep& control) const;
+    // The C# expression of the control's column kept as it stands in the record whose key the
+    // C# expression id holds (UtilHandler's KeptValue), with a local "util".
+    CString KeptValue(const FieldRep& control, const CString& id) const;
+    // The C# expression of that kept value when the C# expression source, the posted text, is
+    // what the page shows for the stored value in the DataTable record (its first row; null
+    // without one), else null; empty when the control's post does not tell.
+    CString KeptIfShownTest(const FieldRep& control, const CString& source, const CString& record,
+                            const CString& id) const;
 
 private:
     // The module login page, relative to a page of the module's UI folder.
@@ -162,6 +180,10 @@ private:
     CString m_dataObject;
     std::vector<const void*> m_objects;
     std::vector<CString> m_declaredNames;
+    // KeptValue's names of the last table it was asked for and of its key.
+    mutable const Table* m_keptTable = nullptr;
+    mutable CString m_keptTableName;
+    mutable CString m_keptKeyName;
 };
 
 // The control's id in the page and the name of its members: its field's name as PageControlId
@@ -176,8 +198,10 @@ CString ColumnName(const FieldRep& control);
 int ControlKind(const FieldRep& control);
 // Some control is a combo box or an editable combo box.
 bool HasComboControl(const std::vector<FieldRep*>& controls);
-// The control is a combo that takes its values from a table's key.
-bool TakesValuesFromKey(const FieldRep& control);
+// The C# arguments naming where the text of a combo's stored value that its list does not offer
+// is looked up: the table and key whose key the value is (null, null for a combo that does not
+// take its values from a key), and the front field (ControlFieldHandler's StoredChoiceText).
+CString StoredChoiceLookup(const FieldRep& control);
 // The generated test that a combo's value is not one the page offers (see
 // WriteOfferedKeyRefusal), over the named locals of the controls; empty when no combo of the
 // controls takes its values from a table's key.

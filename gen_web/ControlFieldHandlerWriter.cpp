@@ -16,6 +16,7 @@ void ControlFieldHandlerWriter::Write()
     WriteSetSelectedItem();
     WriteSetSelectedItemForEditable();
     WriteGetValueFromDataTable();
+    WriteSelectStoredChoice();
     m_file.Write(1, "}\n");
     m_file.Write(0, "}\n");
 }
@@ -128,6 +129,78 @@ void ControlFieldHandlerWriter::WriteGetValueFromDataTable()
                           {6, "return row[columnName].ToString();"},
                       },
                       {{3, "return \"\";"}});
+}
+
+void ControlFieldHandlerWriter::WriteSelectStoredChoice()
+{
+    WriteCodeLines(
+        m_file,
+        {
+            {2, "//Selects a record's stored value in the list and returns the text shown for it, "
+                "the None item"},
+            {2, "//for no value. A value that the list does not offer (a record deleted since it "
+                "was chosen, or"},
+            {2, "//one that another program stored) is added, so that the page shows it and a "
+                "save keeps it."},
+            {2, "public String SelectStoredChoice(ListControl list, String stored, String table, "
+                "String key, String frontField)"},
+            {2, "{"},
+            {3, "list.ClearSelection();"},
+            {3, "String value = String.IsNullOrEmpty(stored) ? \"null\" : stored;"},
+            {3, "ListItem item = list.Items.FindByValue(value);"},
+            {3, "if (item == null && value != \"null\")"},
+            {3, "{"},
+            {4, "item = new ListItem(StoredChoiceText(value, table, key, frontField), value);"},
+            {4, "list.Items.Add(item);"},
+            {3, "}"},
+            {3, "if (item == null)"},
+            {4, "return \"\";"},
+            {3, "item.Selected = true;"},
+            {3, "return item.Text;"},
+            {2, "}"},
+            {2, "//Adds to a grid row's combo, selected, its stored value that the records of "
+                "dataTable do not"},
+            {2, "//offer (as SelectStoredChoice)"},
+            {2, "public void WriteStoredGridChoice(ReportXMLWriter w, DataTable dataTable, String "
+                "backField, String stored, String table, String key, String frontField)"},
+            {2, "{"},
+            {3, "if (String.IsNullOrEmpty(stored) || stored == \"null\")"},
+            {4, "return;"},
+            {3, "foreach (DataRow row in dataTable.Rows)"},
+            {3, "{"},
+            {4, "if (dataTable.Columns.Contains(backField) && row[backField].ToString() == "
+                "stored)"},
+            {5, "return;"},
+            {3, "}"},
+            {3, "UtilHandler util = new UtilHandler();"},
+            {3, "w.WriteComboOption(util.ConvertToXML(stored), "
+                "util.ConvertToXML(StoredChoiceText(stored, table, key, frontField)), true);"},
+            {2, "}"},
+            {2, "//The text of a stored value that a list does not offer: the front field of the "
+                "record of the"},
+            {2, "//table whose key it is, marked \" (deleted)\" when that record is deleted or "
+                "gone; the value itself"},
+            {2, "//where it is no such key"},
+            {2, "public String StoredChoiceText(String stored, String table, String key, String "
+                "frontField)"},
+            {2, "{"},
+            {3, "String number = table == null ? null : new UtilHandler().ToSqlNumber(stored, "
+                "null);"},
+            {3, "if (number == null)"},
+            {4, "return stored;"},
+            {3, "DataTable record = new DBHandler().ExecuteQuery(\"SELECT * FROM \" + table + \" "
+                "WHERE \" + key + \" = \" + number);"},
+            {3, "if (record.Rows.Count == 0)"},
+            {4, "return stored + \" (deleted)\";"},
+            {3, "DataRow row = record.Rows[0];"},
+            {3, "String text = record.Columns.Contains(frontField) ? row[frontField].ToString() : "
+                "stored;"},
+            {3, "if (record.Columns.Contains(\"Is_Deleted\") && "
+                "row[\"Is_Deleted\"].ToString().Trim() == \"Y\")"},
+            {4, "text += \" (deleted)\";"},
+            {3, "return text;"},
+            {2, "}"},
+        });
 }
 
 void ControlFieldHandlerWriter::WriteColumnSearch(const char* comment, const char* signature,

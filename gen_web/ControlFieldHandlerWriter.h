@@ -9,7 +9,8 @@ class ForgeonProject;
 class TextFile;
 
 // Util\ControlFieldHandler.cs: fills and selects drop-down and editable combo lists from a
-// DataTable and reads one field's value.
+// DataTable, selects a record's stored value (also one the list does not offer, marked when its
+// record is deleted) and reads one field's value.
 class ControlFieldHandlerWriter
 {
 public:
@@ -23,6 +24,8 @@ private:
     void WriteSetSelectedItem();
     void WriteSetSelectedItemForEditable();
     void WriteGetValueFromDataTable();
+    // The selection of a record's stored value, also one that the list does not offer.
+    void WriteSelectStoredChoice();
     // A method that walks the columns of every row with columnTest, then runs notFound.
     void WriteColumnSearch(const char* comment, const char* signature,
                            std::initializer_list<CodeLine> columnTest,

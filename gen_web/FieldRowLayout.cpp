@@ -346,14 +346,16 @@ void FieldRowLayout::WritePasswordCell(FieldRep& control, int indent)
                      "<td align = \"right\" class = \"TDClassLabel\" > %s </td>\n",
                      "<td class = \"TDClassControl\" >\n", indent);
     const CString id = EscapeXml(cell.name);
+    // The box takes what the server reads of it.
+    const CString limit = MaxLengthAttribute(control);
     WriteVariant(m_out, cell.visibility, indent + 1,
-                 "<input type=\"password\" id = \"%s\" Visible = \"false\" runat=\"server\" "
+                 "<input type=\"password\" id = \"%s\"%s Visible = \"false\" runat=\"server\" "
                  "class=\"TextControl\" />\n",
-                 "<input type=\"password\" id = \"%s\" ReadOnly = \"true\" runat=\"server\" "
+                 "<input type=\"password\" id = \"%s\"%s ReadOnly = \"true\" runat=\"server\" "
                  "class=\"TextControl\" />\n",
-                 "<input type=\"password\" id = \"%s\" runat=\"server\" class=\"TextControl\" "
+                 "<input type=\"password\" id = \"%s\"%s runat=\"server\" class=\"TextControl\" "
                  "/>\n",
-                 id);
+                 id, limit);
     WriteCellEnd(control, cell, indent);
 }
 

@@ -301,17 +301,13 @@ void FormCodeBehindWriter::WriteHandleUpdate(int indent)
     WriteHandlerHead(i, "handleUpdate");
     WriteAccountSaveBegin(i + 2);
     WriteRequestKey(i + 2, m_form.HasFileUploadControl());
-    // A record that is gone, or was never there, is not updated.
-    m_textFile.Write(i + 2, "if (%s.SelectRecord(id).Rows.Count == 0)\n", m_dataObject);
+    // The stored record: what the save keeps of it. A record that is gone, or was never there, is
+    // not updated.
+    m_textFile.Write(i + 2, "DataTable dtRecord = %s.SelectRecord(id);\n", m_dataObject);
+    m_textFile.Write(i + 2, "if (dtRecord.Rows.Count == 0)\n");
     m_textFile.Write(i + 3, "m_messageString = \"Can not Update Record!\";\n");
     m_textFile.Write(i + 2, "else\n");
     m_textFile.Write(i + 2, "{\n");
-    if (m_pageFile->HasInvisibleField() || IsAccountPage() || HasStoredPassword() ||
-        KeepsAnyStoredValue())
-    {
-        m_textFile.Write(i + 3, "// extracting record from database for invisible controls\n");
-        m_textFile.Write(i + 3, "DataTable dtRecord = %s.SelectRecord(id);\n", m_dataObject);
-    }
     WriteValues(i + 3, /*update=*/true);
     m_textFile.Write(i + 3, "%s.SetValues(values);\n", m_dataObject);
     m_textFile.Write(i + 3, "%s.SetPrimaryKey(id);\n", m_dataObject);
@@ -535,9 +531,10 @@ void FormCodeBehindWriter::WriteValueLine(const FieldRep& control, int indent, b
         WriteStoredValue(control, indent, /*declared=*/true);
         return;
     }
-    WritePostedValueLine(m_textFile, indent, *m_pageFile, control,
-                         "this.Request.Form[\"" + name + "\"]", CString(),
-                         update ? StoredText(control) : CString());
+    const CString posted = "this.Request.Form[\"" + name + "\"]";
+    WritePostedValueLine(m_textFile, indent, *m_pageFile, control, posted, CString(),
+                         update ? m_fragments.KeptIfShownTest(control, posted, "dtRecord", "id")
+                                : CString());
     if (update && KeepsStoredWhenLeftOut(*m_pageFile, control))
     {
         m_textFile.Write(indent, "if (%s == null)\n", name);
@@ -551,16 +548,10 @@ void FormCodeBehindWriter::WriteValueLine(const FieldRep& control, int indent, b
     }
 }
 
-CString FormCodeBehindWriter::StoredText(const FieldRep& control)
-{
-    return CodeBehindFragments::StoredValueText(control, "dtRecord.Rows[0][\"" +
-                                                             ColumnName(control) + "\"]");
-}
-
 void FormCodeBehindWriter::WriteStoredValue(const FieldRep& control, int indent, bool declared)
 {
     m_textFile.Write(indent, "%s%s = %s;\n", declared ? "String " : "", ControlName(control),
-                     StoredText(control));
+                     m_fragments.KeptValue(control, "id"));
 }
 
 void FormCodeBehindWriter::WriteActionReply(int indent, bool upload, const char* savedMessage)
@@ -713,23 +704,6 @@ bool FormCodeBehindWriter::IsStoredPassword(const FieldRep& control) const
     return ControlKind(control) == FieldRepData::Password && !IsAccountPage() &&
            control.GetField() != nullptr && control.GetField()->GetTable() != nullptr &&
            m_form.GetFormName() != "useraccount_form";
-}
-
-bool FormCodeBehindWriter::KeepsAnyStoredValue() const
-{
-    return std::ranges::any_of(GetPlacedControls(m_form),
-                               [this](const FieldRep* control)
-                               {
-                                   return KeepsStoredWhenLeftOut(*m_pageFile, *control) ||
-                                          SendsBackStoredText(*m_pageFile, *control) ||
-                                          !IsPostedByPage(*control, /*detailRow=*/false);
-                               });
-}
-
-bool FormCodeBehindWriter::HasStoredPassword() const
-{
-    return std::ranges::any_of(GetPlacedControls(m_form), [this](const FieldRep* control)
-                               { return IsStoredPassword(*control); });
 }
 
 bool FormCodeBehindWriter::AddsAccounts() const

@@ -51,9 +51,7 @@ private:
     // A control's value: read from the post by the page's rule (UtilHandler.ReadPosted), or the
     // stored one where the page keeps it.
     void WriteValueLine(const FieldRep& control, int indent, bool update);
-    // The stored value of the control's column in the record "dtRecord" into its local.
-    // The C# text of the control's stored value in the record read for the update.
-    static CString StoredText(const FieldRep& control);
+    // The stored value of the control's column, kept as it stands, into its local.
     void WriteStoredValue(const FieldRep& control, int indent, bool declared);
     // The record key of a save or delete request.
     void WritePasswordChange(int indent);
@@ -91,10 +89,6 @@ private:
     bool IsAccountPage() const;
     // A password control of the form's table, which an Update page keeps when left empty.
     bool IsStoredPassword(const FieldRep& control) const;
-    bool HasStoredPassword() const;
-    // Some control of the page keeps its stored value when an update's post leaves it out, or
-    // the page posts none.
-    bool KeepsAnyStoredValue() const;
     // The name when the page shows it and "confirm_password", which must repeat it; else empty.
     CString ConfirmedPassword(const char* name) const;
     // Where an upload page's answer goes: the Add page, or the password page itself, which is

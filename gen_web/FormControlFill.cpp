@@ -224,8 +224,8 @@ void FormControlFill::WriteInitAndSetRecomputingCombo(int indent)
     for (const FieldRep* control : m_deferredCombos)
         WriteSelectedComboFill(*control, indent + 1, ControlName(*control));
     for (const FieldRep* control : m_deferredCombos)
-        m_out.Write(indent + 1, "this.%s.SelectedValue = this.m_%s;\n", ControlName(*control),
-                    ControlName(*control));
+        m_fragments.WriteStoredChoiceSelection(*control, indent + 1,
+                                               "this.m_" + ControlName(*control));
     m_out.Write(indent, "}\n");
 }
 
@@ -266,7 +266,11 @@ void FormControlFill::WriteColumnFills(int indent)
             m_fragments.WriteTextColumnFill(*control, indent);
             break;
         case FieldRepData::ComboBox:
-            m_fragments.WriteComboColumnFill(*control, indent);
+        case FieldRepData::EditableComboBox:
+            // A combo that another control recomputes gets its list, and its selection, later.
+            m_fragments.WriteComboColumnFill(*control, indent,
+                                             /*select=*/GetUsableDataCall(*control) == nullptr ||
+                                                 !IsRecomputeTarget(m_page, control));
             break;
         case FieldRepData::DateControl:
             m_fragments.WriteDateColumnFill(*control, indent);
@@ -282,9 +286,6 @@ void FormControlFill::WriteColumnFills(int indent)
             break;
         case FieldRepData::FileUpload:
             m_fragments.WriteFileColumnFill(*control, indent);
-            break;
-        case FieldRepData::EditableComboBox:
-            m_fragments.WriteEditableComboColumnFill(*control, indent);
             break;
         default:
             break;

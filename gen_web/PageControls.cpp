@@ -48,6 +48,22 @@ bool IsComboControlKind(int kind)
     return kind == FieldRepData::ComboBox || kind == FieldRepData::EditableComboBox;
 }
 
+const Field* OfferedKeyField(const FieldRep& control)
+{
+    const FieldRepData* data = control.GetFieldRepData();
+    const Field* back = data != nullptr ? data->GetBackField() : nullptr;
+    const Table* table = back != nullptr ? back->GetTable() : nullptr;
+    if (!IsComboControlKind(GetWrittenControlKind(control)) || table == nullptr ||
+        GetPrimaryKeyName(table) != back->GetFieldName())
+        return nullptr;
+    return back;
+}
+
+bool TakesValuesFromKey(const FieldRep& control)
+{
+    return OfferedKeyField(control) != nullptr;
+}
+
 CString MaxLengthAttribute(int length)
 {
     return length > 0 ? CString(" maxlength = \"" + std::to_string(length) + "\"") : CString();

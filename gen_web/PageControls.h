@@ -34,6 +34,12 @@ bool HasFrontAndBackFields(const FieldRep& control);
 // Combo Box and Editable Combo Box.
 bool IsComboControlKind(int kind);
 
+// The key field whose values the control, a combo, offers: its back field, the key of its table;
+// null for any other control.
+const Field* OfferedKeyField(const FieldRep& control);
+// The control is a combo that takes its values from a table's key.
+bool TakesValuesFromKey(const FieldRep& control);
+
 // The maxlength attribute of a box after a blank; empty for a box without a limit (a length of 0
 // or less), as a browser takes maxlength 0 as no character at all.
 CString MaxLengthAttribute(int length);

@@ -74,6 +74,8 @@ NumberRule NumberRuleOf(const Field& field)
         return {"isWholeNumber", 64, " | UtilHandler.READ_BIGINT"};
     case FieldTypeMoney:
         return {"isMoney", -1, " | UtilHandler.READ_MONEY"};
+    case FieldTypeFloat:
+        return {"isFloatNumber", -1, " | UtilHandler.READ_FLOAT"};
     case FieldTypeDecimal:
     {
         // The scripts write the column with no places after the point; a statement's literal
@@ -179,15 +181,6 @@ bool KeepsStoredWhenLeftOut(const AspFile& pageFile, const FieldRep& control)
             GetVisibilityText(pageFile, control) == "ReadOnly");
 }
 
-bool SendsBackStoredText(const AspFile& pageFile, const FieldRep& control)
-{
-    const int kind = GetWrittenControlKind(control);
-    const int fileKind = pageFile.GetFileKind();
-    return (fileKind == formUpdateFileKind || fileKind == transactionUpdateFileKind) &&
-           GetVisibilityText(pageFile, control) == "ReadOnly" &&
-           (kind == FieldRepData::TextBox || kind == FieldRepData::TextArea);
-}
-
 CString MessageCaption(const FieldRep& control)
 {
     // A control without a caption is named by its field.
@@ -241,18 +234,11 @@ CString PostedValueRead(const AspFile& pageFile, const FieldRep& control, const 
 
 void WritePostedValueLine(TextFile& out, int indent, const AspFile& pageFile,
                           const FieldRep& control, const CString& source, const CString& row,
-                          const CString& stored)
+                          const CString& kept)
 {
-    const CString name = ControlName(control);
-    if (stored.IsEmpty() || !SendsBackStoredText(pageFile, control))
-    {
-        out.Write(indent, "String %s = %s;\n", name,
-                  PostedValueRead(pageFile, control, source, row));
-        return;
-    }
-    out.Write(indent, "String %s = %s;\n", name, source);
-    out.Write(indent, "if (util.IsStoredTextSentBack(%s, %s))\n", name, stored);
-    out.Write(indent + 1, "%s = %s;\n", name, stored);
-    out.Write(indent, "else\n");
-    out.Write(indent + 1, "%s = %s;\n", name, PostedValueRead(pageFile, control, name, row));
+    const CString read = PostedValueRead(pageFile, control, source, row);
+    if (kept.IsEmpty())
+        out.Write(indent, "String %s = %s;\n", ControlName(control), read);
+    else
+        out.Write(indent, "String %s = %s ?? %s;\n", ControlName(control), kept, read);
 }

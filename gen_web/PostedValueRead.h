@@ -47,10 +47,6 @@ bool MayBeLeftOut(const AspFile& pageFile, const FieldRep& control);
 // list (an unchecked check box is unchecked).
 bool KeepsStoredWhenLeftOut(const AspFile& pageFile, const FieldRep& control);
 
-// On an Update page, a read-only text box or text area: the page sends back the stored text as
-// it showed it, which then stays as stored although the page could not show all of it.
-bool SendsBackStoredText(const AspFile& pageFile, const FieldRep& control);
-
 // How the server's messages name the control: its caption, else its field's name.
 CString MessageCaption(const FieldRep& control);
 
@@ -59,9 +55,9 @@ CString MessageCaption(const FieldRep& control);
 // detail row's number, empty for the master.
 CString PostedValueRead(const AspFile& pageFile, const FieldRep& control, const CString& source,
                         const CString& row);
-// The line declaring the control's local with the posted value read by PostedValueRead; where the
-// page sends back a stored text (SendsBackStoredText), given the C# expression of the stored
-// value (stored, null for a row not yet stored), that text stays when it comes back as shown.
+// The line declaring the control's local with the posted value read by PostedValueRead, or, where
+// kept is given (the C# expression of CodeBehindFragments::KeptIfShownTest), the stored value
+// kept when the post sends back what the page shows of it.
 void WritePostedValueLine(TextFile& out, int indent, const AspFile& pageFile,
                           const FieldRep& control, const CString& source, const CString& row,
-                          const CString& stored);
+                          const CString& kept);

@@ -234,15 +234,21 @@ void ReportXMLWriterClassWriter::WriteImageFields()
 
 void ReportXMLWriterClassWriter::WriteFormFields()
 {
+    // A box that takes at most maxLength characters (any for 0), as the server reads it.
+    const XmlAttribute maxLength = Number(" maxlength='", "maxLength");
     WriteElementMethod("public void WriteTextAreaField(int cols, int rows, String str, String id, "
                        "bool bVisible, bool bDisabled, bool bReadonly, String className, String "
-                       "onblur)",
+                       "onblur, int maxLength)",
                        "textareafield",
                        {Text(" cols='", "cols"), Text(" rows='", "rows"), id,
                         Optional(" value='", "str"), visible, disabled,
                         Flag(" readonly='true'", "bReadonly"), onblur,
-                        Optional(" class='", "className")},
+                        Optional(" class='", "className"), maxLength},
                        "/>");
+    WriteMethod("public void WriteTextAreaField(int cols, int rows, String str, String id, bool "
+                "bVisible, bool bDisabled, bool bReadonly, String className, String onblur)",
+                {"WriteTextAreaField(cols, rows, str, id, bVisible, bDisabled, bReadonly, "
+                 "className, onblur, 0);"});
     WriteElementMethod("public void BeginComboField(String id, String className, bool bVisible, "
                        "bool bMultiple, bool bDisabled, String onfocus, String onblur, String "
                        "onchange)",
@@ -263,13 +269,18 @@ void ReportXMLWriterClassWriter::WriteFormFields()
                            });
     WriteElementMethod("public void WriteInputField(String type, String value, String id, String "
                        "actionString, String className, bool bVisible, bool bDisabled, bool "
-                       "bReadonly, bool bChecked, String onclick, String onblur)",
+                       "bReadonly, bool bChecked, String onclick, String onblur, int maxLength)",
                        "inputfield",
                        {Text(" type='", "type"), id, value, visible,
                         Flag(" readonly='true'", "bReadonly"), disabled, checkedFlag,
                         Raw(" ", "actionString"), Optional(" onclick='", "onclick"), onblur,
-                        Optional(" class='", "className")},
+                        Optional(" class='", "className"), maxLength},
                        "/>");
+    WriteMethod("public void WriteInputField(String type, String value, String id, String "
+                "actionString, String className, bool bVisible, bool bDisabled, bool bReadonly, "
+                "bool bChecked, String onclick, String onblur)",
+                {"WriteInputField(type, value, id, actionString, className, bVisible, bDisabled, "
+                 "bReadonly, bChecked, onclick, onblur, 0);"});
     WriteElementMethod("public void WriteInputFieldGrid(String type, String value, String id, "
                        "String actionString, String className, bool bDisabled, bool bReadonly, "
                        "bool bChecked)",

@@ -70,44 +70,41 @@ void TableClassWriter::WriteInsertStatements(const char* valuesTail, const char*
     m_textFile.Write(3, "DBHandler dbHandler = new DBHandler();\n");
 }
 
+namespace
+{
+// The kind of statement text the generated UtilHandler.SqlValue writes for the field's column.
+const char* SqlValueKind(const Field& field)
+{
+    if (IsQuotedSqlType(field.GetTypeCode()))
+        return "UtilHandler.SQL_TEXT";
+    return field.GetTypeCode() == FieldTypeFloat ? "UtilHandler.SQL_FLOAT"
+                                                 : "UtilHandler.SQL_NUMBER";
+}
+} // namespace
+
 void TableClassWriter::WriteSetValueLines(const Field& field, bool useDefault)
 {
     const CString name = EscapeCSharpString(field.GetFieldName());
     const CString local = LocalName(field);
     const CString member = MemberName(field);
-    const bool quoted = IsQuotedSqlType(field.GetTypeCode());
+    const char* kind = SqlValueKind(field);
     if (useDefault && !field.GetDefaultValue().IsEmpty())
     {
-        if (quoted)
+        m_textFile.Write(
+            3, "string %s = util.SqlValue(util.GetValueOfVariable(\"%s\", values), %s);\n", local,
+            name, kind);
+        m_textFile.Write(3, "if (%s != \"null\")\n", local);
+        m_textFile.Write(4, "%s = %s;\n", member, local);
+        if (IsQuotedSqlType(field.GetTypeCode()))
         {
-            m_textFile.Write(3, "string %s = util.GetValueOfVariable(\"%s\", values);\n", local,
-                             name);
-            m_textFile.Write(3, "if (%s != \"null\")\n", local);
-            m_textFile.Write(4, "%s = \"N'\" + util.ReplaceSingleQuoteInString(%s) + \"'\";\n",
-                             member, local);
             m_textFile.Write(3, "else\n");
             m_textFile.Write(4, "%s = \"N'\" + util.ReplaceSingleQuoteInString(%s) + \"'\";\n",
                              member, member);
-            return;
         }
-        m_textFile.Write(
-            3, "string %s = util.ToSqlNumber(util.GetValueOfVariable(\"%s\", values), \"null\");\n",
-            local, name);
-        m_textFile.Write(3, "if (%s != \"null\")\n", local);
-        m_textFile.Write(4, "%s = %s;\n", member, local);
         return;
     }
-    if (quoted)
-    {
-        m_textFile.Write(3, "%s = util.GetValueOfVariable(\"%s\", values);\n", member, name);
-        m_textFile.Write(3, "if (%s != \"null\")\n", member);
-        m_textFile.Write(4, "%s = \"N'\" + util.ReplaceSingleQuoteInString(%s) + \"'\";\n", member,
-                         member);
-        return;
-    }
-    m_textFile.Write(3,
-                     "%s = util.ToSqlNumber(util.GetValueOfVariable(\"%s\", values), \"null\");\n",
-                     member, name);
+    m_textFile.Write(3, "%s = util.SqlValue(util.GetValueOfVariable(\"%s\", values), %s);\n",
+                     member, name, kind);
 }
 
 void TableClassWriter::WriteKeyCheck(const CString& key, const char* nullValue)

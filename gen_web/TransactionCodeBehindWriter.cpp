@@ -549,18 +549,29 @@ void TransactionCodeBehindWriter::WriteRowKeysOffered(const Table& table, int in
                         "offers\n");
     m_textFile.Write(i, "bool %s(String basicId)\n", RowKeysOfferedMethod(table));
     m_textFile.Write(i, "{\n");
+    // An Update page's stored row keeps its stored value, one the page no longer offers too.
+    const bool update = IsUpdatePage();
+    if (update)
+        m_textFile.Write(i + 1, "UtilHandler util = new UtilHandler();\n");
     WriteRowWalkHead(table, i + 1);
-    WriteRowParams(table, i + 2, /*withId=*/false, /*withDelete=*/true);
+    WriteRowParams(table, i + 2, /*withId=*/update, /*withDelete=*/true);
     WriteRowWalkEnd(i + 2);
     m_textFile.Write(i + 2, "if (rowNo != null && isDelete == null)\n");
     m_textFile.Write(i + 2, "{\n");
+    if (update)
+        m_textFile.Write(i + 3, "DataTable dtRecord = m_%s.SelectRecord(detailId);\n",
+                         CSharpIdentifierPart(table.GetTableName()));
     for (const FieldRep* control : combos)
     {
         m_textFile.Write(i + 3, "searchString = \"%s%s\";\n",
                          GetGridRowPrefix(m_transaction, table), ControlName(*control));
         m_textFile.Write(i + 3, "searchString += rowNo;\n");
-        m_textFile.Write(i + 3, "String %s = this.Request.Form[searchString];\n",
-                         ControlName(*control));
+        const CString source = "this.Request.Form[searchString]";
+        const CString kept =
+            update ? m_fragments.KeptIfShownTest(*control, source, "dtRecord", "detailId")
+                   : CString();
+        m_textFile.Write(i + 3, "String %s = %s%s;\n", ControlName(*control),
+                         kept.IsEmpty() ? CString() : kept + " ?? ", source);
     }
     m_textFile.Write(i + 3, "if (%s)\n", OfferedKeyTest(combos));
     m_textFile.Write(i + 4, "return false;\n");
@@ -768,18 +779,9 @@ void TransactionCodeBehindWriter::WriteValuesArray(const Table& table, int inden
 {
     const bool master = &table == m_transaction.GetBasicTable();
     const AspFile* updateFile = m_transaction.FindAspFileByType(transactionUpdateFileKind);
-    const bool keepsStored = std::ranges::any_of(
-        ControlsOf(table),
-        [this, master](const FieldRep* control)
-        {
-            return IsPlaced(control) && (KeepsStoredWhenLeftOut(*m_pageFile, *control) ||
-                                         SendsBackStoredText(*m_pageFile, *control) ||
-                                         !IsPostedByPage(*control, !master));
-        });
-    if (update && ((updateFile != nullptr && updateFile->HasInvisibleField()) || keepsStored))
+    if (update)
     {
-        // A detail row's hidden values come from its own stored record.
-        m_textFile.Write(indent, "// extracting record from database for invisible controls\n");
+        // The stored record, of a detail row its own: what the save keeps of it.
         if (master)
             m_textFile.Write(indent, "DataTable dtRecord = %s.SelectRecord(id);\n", m_dataObject);
         else
@@ -826,42 +828,35 @@ void TransactionCodeBehindWriter::WriteValuesArray(const Table& table, int inden
                 m_fragments.WriteFileUploadValue(*control, indent, m_baseName + "Add.aspx",
                                                  /*refusalShownHere=*/true);
         }
-        else if (master)
-        {
-            // The stored value's text, as the page shows it.
-            const CString storedText = CodeBehindFragments::StoredValueText(
-                *control, "dtRecord.Rows[0][\"" + column + "\"]");
-            if (stored)
-                m_textFile.Write(indent, "String %s = %s;\n", name, storedText);
-            else
-                WritePostedValueLine(m_textFile, indent, *m_pageFile, *control,
-                                     "this.Request.Form[\"" + name + "\"]", CString(),
-                                     update ? storedText : CString());
-            if (!stored && keeps)
-            {
-                m_textFile.Write(indent, "if (%s == null)\n", name);
-                m_textFile.Write(indent + 1, "%s = %s;\n", name, storedText);
-            }
-        }
         else
         {
-            m_textFile.Write(indent, "searchString = \"%s%s\";\n",
-                             GetGridRowPrefix(m_transaction, table), name);
-            m_textFile.Write(indent, "searchString += rowNo;\n");
-            const CString storedText = CodeBehindFragments::StoredValueText(
-                *control, "dtRecord.Rows[0][\"" + column + "\"]");
+            // A row's stored value is of its own record, none for a row not yet stored.
+            const CString id = master ? "id" : "detailId";
+            const CString kept = m_fragments.KeptValue(*control, id);
+            if (!master)
+            {
+                m_textFile.Write(indent, "searchString = \"%s%s\";\n",
+                                 GetGridRowPrefix(m_transaction, table), name);
+                m_textFile.Write(indent, "searchString += rowNo;\n");
+            }
+            const CString source = master ? "this.Request.Form[\"" + name + "\"]"
+                                          : CString("this.Request.Form[searchString]");
+            // A row added on the Update page holds none, as on the Add page.
             if (stored)
-                m_textFile.Write(indent, "String %s = dtRecord.Rows.Count > 0 ? %s : null;\n", name,
-                                 storedText);
+                m_textFile.Write(indent, "String %s = %s;\n", name,
+                                 master ? kept
+                                        : "(dtRecord.Rows.Count > 0 ? " + kept + " : \"null\")");
             else
                 WritePostedValueLine(
-                    m_textFile, indent, *m_pageFile, *control, "this.Request.Form[searchString]",
-                    "rowNo",
-                    update ? "(dtRecord.Rows.Count > 0 ? " + storedText + " : null)" : CString());
+                    m_textFile, indent, *m_pageFile, *control, source,
+                    master ? CString() : CString("rowNo"),
+                    update ? m_fragments.KeptIfShownTest(*control, source, "dtRecord", id)
+                           : CString());
             if (!stored && keeps)
             {
-                m_textFile.Write(indent, "if (%s == null && dtRecord.Rows.Count > 0)\n", name);
-                m_textFile.Write(indent + 1, "%s = %s;\n", name, storedText);
+                m_textFile.Write(indent, "if (%s == null%s)\n", name,
+                                 master ? "" : " && dtRecord.Rows.Count > 0");
+                m_textFile.Write(indent + 1, "%s = %s;\n", name, kept);
             }
         }
         names.emplace_back(column, name);

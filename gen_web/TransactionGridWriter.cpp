@@ -340,18 +340,18 @@ void TransactionGridWriter::WriteDefaultCell(const FieldRep& control, int indent
         m_out.Write(
             indent,
             "w.WriteInputField(\"input\", val_%s, \"%s__ROW__\", null, \"TextControl\", %s, "
-            "false, %s, false, null, %s);\n",
+            "false, %s, false, null, %s, %d);\n",
             name, RowId(name), HiddenFlag(control), ReadOnlyFlag(control),
-            RecomputeArgument(control));
+            RecomputeArgument(control), control.GetBoxLength());
         break;
     case RowCell::textArea:
         WriteDefaultValue(control, indent);
         m_out.Write(indent, "w.BeginGridData(null, null, 0, 0 ,0);\n");
         m_out.Write(indent,
                     "w.WriteTextAreaField(%d, %d, val_%s, \"%s__ROW__\", %s, %s, false, "
-                    "\"TextAreaControl\", %s);\n",
+                    "\"TextAreaControl\", %s, %d);\n",
                     data.GetColumns(), data.GetRows(), name, RowId(name), HiddenFlag(control),
-                    ReadOnlyFlag(control), RecomputeArgument(control));
+                    ReadOnlyFlag(control), RecomputeArgument(control), control.GetBoxLength());
         break;
     case RowCell::checkBox:
         WriteDefaultValue(control, indent);
@@ -412,15 +412,16 @@ void TransactionGridWriter::WriteDataCell(const FieldRep& control, int indent)
         m_out.Write(
             indent,
             "w.WriteInputField(\"input\", valueString, idString, null, \"TextControl\", %s, "
-            "false, false, false, null, %s);\n",
-            HiddenFlag(control), RecomputeArgument(control, /*dataRow=*/true));
+            "false, false, false, null, %s, %d);\n",
+            HiddenFlag(control), RecomputeArgument(control, /*dataRow=*/true),
+            control.GetBoxLength());
         break;
     case RowCell::textArea:
         m_out.Write(indent,
                     "w.WriteTextAreaField(%d, %d, valueString, idString, %s, %s, false, "
-                    "\"TextAreaControl\", %s);\n",
+                    "\"TextAreaControl\", %s, %d);\n",
                     data.GetColumns(), data.GetRows(), HiddenFlag(control), ReadOnlyFlag(control),
-                    RecomputeArgument(control, /*dataRow=*/true));
+                    RecomputeArgument(control, /*dataRow=*/true), control.GetBoxLength());
         break;
     case RowCell::checkBox:
         m_out.Write(indent, "valueString = valueString.Trim();\n");
@@ -571,10 +572,17 @@ void TransactionGridWriter::WriteComboCell(const FieldRep& control, int indent, 
     else if (GetUsableDataCall(control) != nullptr && HasFrontAndBackFields(control))
     {
         WriteDataCall(control, indent);
+        const CString back =
+            EscapeCSharpString(control.GetFieldRepData()->GetBackField()->GetFieldName());
         m_out.Write(indent, "fillOptionsForGridCombo(w, dataTable, \"%s\", \"%s\", %s);\n",
                     EscapeCSharpString(control.GetFieldRepData()->GetFrontField()->GetFieldName()),
-                    EscapeCSharpString(control.GetFieldRepData()->GetBackField()->GetFieldName()),
-                    dataRow ? "valueString" : "null");
+                    back, dataRow ? "valueString" : "null");
+        // A stored row's value that the list no longer offers stays its choice.
+        if (dataRow && IsUpdatePage())
+            m_out.Write(indent,
+                        "new ControlFieldHandler().WriteStoredGridChoice(w, dataTable, \"%s\", "
+                        "valueString, %s);\n",
+                        back, StoredChoiceLookup(control));
     }
     m_out.Write(indent, "w.EndComboField();\n");
 }

@@ -2,6 +2,7 @@
 
 #include "entities/AspFile.h"
 #include "entities/Transaction.h"
+#include "gen_web/AspxScriptWriter.h"
 #include "gen_web/CodeBehindFragments.h"
 #include "gen_web/FieldRowLayout.h"
 #include "gen_web/PageControls.h"
@@ -185,10 +186,7 @@ void TransactionScriptWriter::WriteHandleGridRecompute(int indent)
     for (int level = 4; level >= 2; --level)
         m_out.Write(i + level, "}\n");
     m_out.Write(i + 1, "}\n");
-    m_out.Write(i + 1, "httpRequest.open('POST', '%s', true);\n", PageFileName());
-    m_out.Write(i + 1, "httpRequest.setRequestHeader(\"Content-Type\", "
-                       "\"application/x-www-form-urlencoded\");\n");
-    m_out.Write(i + 1, "httpRequest.send(sBody);\n");
+    WriteScriptRequestSend(m_out, i + 1, PageFileName());
     m_out.Write(i, "}\n\n");
 }
 

@@ -123,81 +123,182 @@ void UtilHandlerWriter::WriteGetDateAsMMDDYYYY()
 
 void UtilHandlerWriter::WriteSqlHelpers()
 {
-    WriteCodeLines(m_file,
-                   {
-                       {2, "public String ReplaceSingleQuoteInString(String convertString)"},
-                       {2, "{"},
-                       {3, "if (convertString == null)"},
-                       {4, "return convertString;"},
-                       {3, "return convertString.Replace(\"'\", \"''\");"},
-                       {2, "}"},
-                       {2, "//The number as a statement takes it (no sign but \"-\", no leading "
-                           "zeros, no trailing"},
-                       {2, "//zeros after the point, 38 digits at most) when the value is a "
-                           "decimal number, else refused"},
-                       {2, "public String ToSqlNumber(String value, String refused)"},
-                       {2, "{"},
-                       {3, "bool negative, point;"},
-                       {3, "String whole, fraction;"},
-                       {3, "if (!NumberParts(value, out negative, out whole, out fraction, out "
-                           "point) || whole.Length + fraction.Length > 38)"},
-                       {4, "return refused;"},
-                       {3, "String number = (whole.Length == 0 ? \"0\" : whole) + "
-                           "(fraction.Length == 0 ? \"\" : \".\" + fraction);"},
-                       {3, "return negative && number != \"0\" ? \"-\" + number : number;"},
-                       {2, "}"},
-                       {2, "//The parts of a number text (blanks, an optional sign, digits with an "
-                           "optional point): the sign,"},
-                       {2, "//the digits before the point without leading zeros, those after it "
-                           "without trailing zeros and"},
-                       {2, "//whether it has a point; false for any other text, as the pages' "
-                           "scripts read numbers"},
-                       {2, "static bool NumberParts(String value, out bool negative, out String "
-                           "whole, out String fraction, out bool point)"},
-                       {2, "{"},
-                       {3, "negative = point = false;"},
-                       {3, "whole = fraction = \"\";"},
-                       {3, "if (value == null)"},
-                       {4, "return false;"},
-                       {3, "String number = BlankTrimmed(value);"},
-                       {3, "int i = 0;"},
-                       {3, "if (i < number.Length && (number[i] == '-' || number[i] == '+'))"},
-                       {4, "negative = number[i++] == '-';"},
-                       {3, "int start = i;"},
-                       {3, "while (i < number.Length && number[i] >= '0' && number[i] <= '9')"},
-                       {4, "i++;"},
-                       {3, "whole = number.Substring(start, i - start).TrimStart('0');"},
-                       {3, "int digits = i - start;"},
-                       {3, "if (i < number.Length && number[i] == '.')"},
-                       {3, "{"},
-                       {4, "point = true;"},
-                       {4, "start = ++i;"},
-                       {4, "while (i < number.Length && number[i] >= '0' && number[i] <= '9')"},
-                       {5, "i++;"},
-                       {4, "fraction = number.Substring(start, i - start).TrimEnd('0');"},
-                       {4, "digits += i - start;"},
-                       {3, "}"},
-                       {3, "return digits > 0 && i == number.Length;"},
-                       {2, "}"},
-                       {2, "//A blank of the pages' scripts (JavaScript's \\s): the server trims "
-                           "the same"},
-                       {2, "public static bool IsBlank(char c)"},
-                       {2, "{"},
-                       {3, "return c == ' ' || (c >= '\\t' && c <= '\\r') || c == '\\u00A0' "
-                           "|| c == '\\u1680' || (c >= '\\u2000' && c <= '\\u200A') ||"},
-                       {4, "c == '\\u2028' || c == '\\u2029' || c == '\\u202F' || c == "
-                           "'\\u205F' || c == '\\u3000' || c == '\\uFEFF';"},
-                       {2, "}"},
-                       {2, "public static String BlankTrimmed(String text)"},
-                       {2, "{"},
-                       {3, "int start = 0, end = text.Length;"},
-                       {3, "while (start < end && IsBlank(text[start]))"},
-                       {4, "start++;"},
-                       {3, "while (end > start && IsBlank(text[end - 1]))"},
-                       {4, "end--;"},
-                       {3, "return text.Substring(start, end - start);"},
-                       {2, "}"},
-                   });
+    WriteCodeLines(
+        m_file, {
+                    {2, "public String ReplaceSingleQuoteInString(String convertString)"},
+                    {2, "{"},
+                    {3, "if (convertString == null)"},
+                    {4, "return convertString;"},
+                    {3, "return convertString.Replace(\"'\", \"''\");"},
+                    {2, "}"},
+                    {2, "//The number as a statement takes it (no sign but \"-\", no leading "
+                        "zeros, no trailing"},
+                    {2, "//zeros after the point, 38 digits at most) when the value is a "
+                        "decimal number, else refused"},
+                    {2, "public String ToSqlNumber(String value, String refused)"},
+                    {2, "{"},
+                    {3, "bool negative, point;"},
+                    {3, "String whole, fraction;"},
+                    {3, "if (!NumberParts(value, out negative, out whole, out fraction, out "
+                        "point) || whole.Length + fraction.Length > 38)"},
+                    {4, "return refused;"},
+                    {3, "String number = (whole.Length == 0 ? \"0\" : whole) + "
+                        "(fraction.Length == 0 ? \"\" : \".\" + fraction);"},
+                    {3, "return negative && number != \"0\" ? \"-\" + number : number;"},
+                    {2, "}"},
+                    {2, "//A float as a statement takes it: a number as ToSqlNumber takes it, "
+                        "with an optional exponent"},
+                    {2, "//(\"1.5E-30\", as a float's box shows a number whose digits would not "
+                        "fit), that a double holds"},
+                    {2, "//without rounding it to zero or beyond its range; else refused"},
+                    {2, "public String ToSqlFloat(String value, String refused)"},
+                    {2, "{"},
+                    {3, "if (value == null)"},
+                    {4, "return refused;"},
+                    {3, "String number = BlankTrimmed(value);"},
+                    {3, "int at = number.IndexOfAny(new char[] { 'e', 'E' });"},
+                    {3, "String mantissa = ToSqlNumber(at < 0 ? number : number.Substring(0, at), "
+                        "null);"},
+                    {3, "if (mantissa == null || at < 0)"},
+                    {4, "return mantissa == null ? refused : mantissa;"},
+                    {3, "if (at > 0 && IsBlank(number[at - 1]))"},
+                    {4, "return refused;"},
+                    {3, "String exponent = number.Substring(at + 1);"},
+                    {3, "int first = exponent.Length > 0 && (exponent[0] == '-' || exponent[0] "
+                        "== '+') ? 1 : 0;"},
+                    {3, "if (exponent.Length == first || exponent.Length - first > 4)"},
+                    {4, "return refused;"},
+                    {3, "for (int i = first; i < exponent.Length; i++)"},
+                    {3, "{"},
+                    {4, "if (exponent[i] < '0' || exponent[i] > '9')"},
+                    {5, "return refused;"},
+                    {3, "}"},
+                    {3, "String sql = mantissa + \"E\" + Int32.Parse(exponent, "
+                        "System.Globalization.CultureInfo.InvariantCulture);"},
+                    {3, "double parsed;"},
+                    {3, "if (!Double.TryParse(sql, System.Globalization.NumberStyles.Float, "
+                        "System.Globalization.CultureInfo.InvariantCulture, out parsed) ||"},
+                    {4, "Double.IsInfinity(parsed) || (parsed == 0 && mantissa != \"0\"))"},
+                    {4, "return refused;"},
+                    {3, "return mantissa == \"0\" ? mantissa : sql;"},
+                    {2, "}"},
+                    {2, "//A value that a save keeps as its column holds it begins with KEPT, "
+                        "which no post"},
+                    {2, "//carries (one holding a control character is refused), followed by "
+                        "the statement's"},
+                    {2, "//expression of the stored value (KeptValue)"},
+                    {2, "public const String KEPT = \"\\u0000\";"},
+                    {2, "//The value of a record's column kept as it stands: the column read "
+                        "from the record in the"},
+                    {2, "//statement itself, so that nothing of it is turned into text and "
+                        "back"},
+                    {2, "public String KeptValue(String table, String column, String key, "
+                        "String id)"},
+                    {2, "{"},
+                    {3, "return KEPT + \"(SELECT \" + column + \" FROM \" + table + \" WHERE \" "
+                        "+ key + \" = \" + ToSqlNumber(id, \"0\") + \")\";"},
+                    {2, "}"},
+                    {2, "public static bool IsKept(String value)"},
+                    {2, "{"},
+                    {3, "return value != null && value.Length > 0 && value[0] == KEPT[0];"},
+                    {2, "}"},
+                    {2, "//How a page shows a stored value in a control: as text (a float "
+                        "by ShownNumber), a date"},
+                    {2, "//in the page's form (ShownDate), a choice (ShownChoice), a radio "
+                        "list's value trimmed"},
+                    {2, "public const int SHOWN_TEXT = 0;"},
+                    {2, "public const int SHOWN_DATE = 1;"},
+                    {2, "public const int SHOWN_CHOICE = 2;"},
+                    {2, "public const int SHOWN_TRIMMED = 3;"},
+                    {2, "//The value kept when a post sends back what the page shows (shown) of "
+                        "the column's stored"},
+                    {2, "//value in the record's first row (a character that the page cannot "
+                        "show as U+FFFD): an"},
+                    {2, "//untouched field keeps what its column holds; else null"},
+                    {2, "public String KeptIfShown(String posted, DataTable record, String "
+                        "column, int shown, String kept)"},
+                    {2, "{"},
+                    {3, "if (posted == null || record.Rows.Count == 0 || "
+                        "!record.Columns.Contains(column))"},
+                    {4, "return null;"},
+                    {3, "Object stored = record.Rows[0][column];"},
+                    {3, "String text = shown == SHOWN_CHOICE ? ShownChoice(stored) : shown == "
+                        "SHOWN_TRIMMED ? stored.ToString().Trim() :"},
+                    {4, "shown == SHOWN_DATE ? ShownDate(stored.ToString()) : "
+                        "ShownNumber(stored);"},
+                    {3, "return posted == text || posted == CarriedText(text) ? kept : null;"},
+                    {2, "}"},
+                    {2, "//How SqlValue writes a value: a quoted text, a number, a float"},
+                    {2, "public const int SQL_TEXT = 0;"},
+                    {2, "public const int SQL_NUMBER = 1;"},
+                    {2, "public const int SQL_FLOAT = 2;"},
+                    {2, "//A field's value as a statement takes it: the stored value's expression "
+                        "for a value kept,"},
+                    {2, "//\"null\" for none, a text quoted (null as empty), a number as "
+                        "ToSqlNumber or ToSqlFloat takes it, else \"null\""},
+                    {2, "public String SqlValue(String value, int kind)"},
+                    {2, "{"},
+                    {3, "if (IsKept(value))"},
+                    {4, "return value.Substring(KEPT.Length);"},
+                    {3, "if (value == \"null\")"},
+                    {4, "return \"null\";"},
+                    {3, "if (kind == SQL_TEXT)"},
+                    {4, "return \"N'\" + ReplaceSingleQuoteInString(value) + \"'\";"},
+                    {3, "return kind == SQL_FLOAT ? ToSqlFloat(value, \"null\") : "
+                        "ToSqlNumber(value, \"null\");"},
+                    {2, "}"},
+                    {2, "//The parts of a number text (blanks, an optional sign, digits with an "
+                        "optional point): the sign,"},
+                    {2, "//the digits before the point without leading zeros, those after it "
+                        "without trailing zeros and"},
+                    {2, "//whether it has a point; false for any other text, as the pages' "
+                        "scripts read numbers"},
+                    {2, "static bool NumberParts(String value, out bool negative, out String "
+                        "whole, out String fraction, out bool point)"},
+                    {2, "{"},
+                    {3, "negative = point = false;"},
+                    {3, "whole = fraction = \"\";"},
+                    {3, "if (value == null)"},
+                    {4, "return false;"},
+                    {3, "String number = BlankTrimmed(value);"},
+                    {3, "int i = 0;"},
+                    {3, "if (i < number.Length && (number[i] == '-' || number[i] == '+'))"},
+                    {4, "negative = number[i++] == '-';"},
+                    {3, "int start = i;"},
+                    {3, "while (i < number.Length && number[i] >= '0' && number[i] <= '9')"},
+                    {4, "i++;"},
+                    {3, "whole = number.Substring(start, i - start).TrimStart('0');"},
+                    {3, "int digits = i - start;"},
+                    {3, "if (i < number.Length && number[i] == '.')"},
+                    {3, "{"},
+                    {4, "point = true;"},
+                    {4, "start = ++i;"},
+                    {4, "while (i < number.Length && number[i] >= '0' && number[i] <= '9')"},
+                    {5, "i++;"},
+                    {4, "fraction = number.Substring(start, i - start).TrimEnd('0');"},
+                    {4, "digits += i - start;"},
+                    {3, "}"},
+                    {3, "return digits > 0 && i == number.Length;"},
+                    {2, "}"},
+                    {2, "//A blank of the pages' scripts (JavaScript's \\s): the server trims "
+                        "the same"},
+                    {2, "public static bool IsBlank(char c)"},
+                    {2, "{"},
+                    {3, "return c == ' ' || (c >= '\\t' && c <= '\\r') || c == '\\u00A0' "
+                        "|| c == '\\u1680' || (c >= '\\u2000' && c <= '\\u200A') ||"},
+                    {4, "c == '\\u2028' || c == '\\u2029' || c == '\\u202F' || c == "
+                        "'\\u205F' || c == '\\u3000' || c == '\\uFEFF';"},
+                    {2, "}"},
+                    {2, "public static String BlankTrimmed(String text)"},
+                    {2, "{"},
+                    {3, "int start = 0, end = text.Length;"},
+                    {3, "while (start < end && IsBlank(text[start]))"},
+                    {4, "start++;"},
+                    {3, "while (end > start && IsBlank(text[end - 1]))"},
+                    {4, "end--;"},
+                    {3, "return text.Substring(start, end - start);"},
+                    {2, "}"},
+                });
 }
 
 void UtilHandlerWriter::WritePostedValueReader()
@@ -226,6 +327,9 @@ void UtilHandlerWriter::WritePostedValueReader()
             {2, "public const int READ_BIGINT = 64;"},
             {2, "public const int READ_MONEY = 128;"},
             {2, "public const int READ_DECIMAL = 256;"},
+            {2, "//A number of a float column: with an exponent too, within what a double holds "
+                "(ToSqlFloat)"},
+            {2, "public const int READ_FLOAT = 512;"},
             {2, "//The decimal column's digits, as many times READ_DIGITS in the rule"},
             {2, "public const int READ_DIGITS = 65536;"},
         });
@@ -299,6 +403,8 @@ void UtilHandlerWriter::WritePostedValueReader()
             {2, "//an int's, a bigint's or money's range"},
             {2, "public bool FitsNumberRule(String value, int rule)"},
             {2, "{"},
+            {3, "if ((rule & READ_FLOAT) != 0)"},
+            {4, "return ToSqlFloat(value, null) != null;"},
             {3, "bool negative, point;"},
             {3, "String whole, fraction;"},
             {3, "if (ToSqlNumber(value, null) == null || !NumberParts(value, out negative, out "
@@ -383,9 +489,10 @@ void UtilHandlerWriter::WritePostedValueReader()
             {3, "}"},
             {3, "return shown;"},
             {2, "}"},
-            {2, "//A stored float as a page's box takes a number: its shortest exact digits "
-                "without an exponent;"},
-            {2, "//any other value as it stands"},
+            {2, "//A stored float as a page's box takes a number: its shortest exact digits, "
+                "without an exponent"},
+            {2, "//where they fit in the 38 digits of a typed number, else with one; any other "
+                "value as it stands"},
             {2, "public String ShownNumber(Object stored)"},
             {2, "{"},
             {3, "if (!(stored is Double))"},
@@ -409,7 +516,14 @@ void UtilHandlerWriter::WritePostedValueReader()
             {4, "digits += new String('0', point - digits.Length);"},
             {3, "else"},
             {4, "digits = digits.Substring(0, point) + \".\" + digits.Substring(point);"},
-            {3, "return (negative ? \"-\" : \"\") + digits;"},
+            {3, "digits = (negative ? \"-\" : \"\") + digits;"},
+            {3, "return ToSqlNumber(digits, null) != null ? digits : text;"},
+            {2, "}"},
+            {2, "//A stored choice as a combo's post sends it: \"null\" (the None item) for none"},
+            {2, "public String ShownChoice(Object stored)"},
+            {2, "{"},
+            {3, "String text = stored == null ? \"\" : stored.ToString();"},
+            {3, "return text == \"\" ? \"null\" : text;"},
             {2, "}"},
         });
 }
@@ -636,12 +750,34 @@ void UtilHandlerWriter::WritePageGuard()
                 "account must set"},
             {2, "//its password. Null when the page answers; the page then carries the token for "
                 "its scripts."},
+            {2, "//A save that a page's script sends is answered instead with the message that "
+                "it was not saved,"},
+            {2, "//which the script shows: the browser does not follow its requests elsewhere."},
             {2, "public String RefusedPageUrl(System.Web.UI.Page page, String loginUrl)"},
             {2, "{"},
+            {3, "bool sessionEnded;"},
+            {3, "String refused = RefusedPageTarget(page, loginUrl, out sessionEnded);"},
+            {3, "if (refused != null && IsScriptSave(page))"},
+            {4, "AnswerScriptSave(page, sessionEnded ? SESSION_ENDED : SAVE_NOT_ALLOWED);"},
+            {3, "return refused;"},
+            {2, "}"},
+            {2, "//The answers to a script's save that the page refuses: the session that showed "
+                "the page has ended"},
+            {2, "//(a logout, a login elsewhere, an account changed), or the login may not save "
+                "there"},
+            {2, "public const String SESSION_ENDED = \"Your session has ended and the change was "
+                "not saved: please log in again.\";"},
+            {2, "public const String SAVE_NOT_ALLOWED = \"The change was not saved: your login "
+                "may not save it on this page.\";"},
+            {2, "String RefusedPageTarget(System.Web.UI.Page page, String loginUrl, out bool "
+                "sessionEnded)"},
+            {2, "{"},
+            {3, "sessionEnded = true;"},
             {3, "System.Web.SessionState.HttpSessionState session = page.Session;"},
             {3, "Object role = LoggedInRole(session, page.Request);"},
             {3, "if (role == null)"},
             {4, "return loginUrl;"},
+            {3, "sessionEnded = false;"},
             {3, "bool passwordRequired = session[\"password_required\"] != null && "
                 "ASPXMenuWriter.PASSWORD_PAGE != \"\";"},
             {3, "if (passwordRequired || role.ToString() != ASPXMenuWriter.ADMINISTRATOR_ROLE)"},
@@ -652,7 +788,10 @@ void UtilHandlerWriter::WritePageGuard()
             {4, "if (!passwordRequired && !new ASPXMenuWriter().MayOpen(role.ToString(), path))"},
             {5, "return loginUrl + \"?Refused=1\";"},
             {3, "}"},
-            {3, "if (!IsActionAllowed(page, role.ToString()))"},
+            {3, "if (!IsReadOnlyAction(page) && !MayAct(page, role.ToString()))"},
+            {4, "return loginUrl + \"?Refused=1\";"},
+            {3, "sessionEnded = true;"},
+            {3, "if (!IsActionAllowed(page))"},
             {4, "return loginUrl + \"?Refused=1\";"},
             {3, "if (!IsAccountUnchanged(session))"},
             {3, "{"},
@@ -663,22 +802,42 @@ void UtilHandlerWriter::WritePageGuard()
                 "Convert.ToString(session[\"request_token\"]));"},
             {3, "return null;"},
             {2, "}"},
-            {2, "//True for a request without an action or with a read-only one, and for a POST "
-                "with the session's token"},
-            {2, "//to a page on whose records the role acts"},
-            {2, "bool IsActionAllowed(System.Web.UI.Page page, String role)"},
+            {2, "//True for a request without an action or with a read-only one"},
+            {2, "bool IsReadOnlyAction(System.Web.UI.Page page)"},
             {2, "{"},
             {3, "String action = page.Request.Params[\"ACTION\"];"},
             {3, "String[] readOnly = { \"LOAD\", \"UPDATECONTROLS\", \"REFRESHGRID\", "
                 "\"SHOW\", \"NEXT\", \"PREVIOUS\", \"PRINT\" };"},
-            {3, "if (action == null || Array.IndexOf(readOnly, action) >= 0 || "
-                "action.Contains(\"RECOMPUTE\"))"},
+            {3, "return action == null || Array.IndexOf(readOnly, action) >= 0 || "
+                "action.Contains(\"RECOMPUTE\");"},
+            {2, "}"},
+            {2, "//True for a read-only request, and for a POST with the session's token"},
+            {2, "bool IsActionAllowed(System.Web.UI.Page page)"},
+            {2, "{"},
+            {3, "if (IsReadOnlyAction(page))"},
             {4, "return true;"},
-            {3, "if (!MayAct(page, role))"},
-            {4, "return false;"},
             {3, "Object token = page.Session[\"request_token\"];"},
             {3, "return page.Request.HttpMethod == \"POST\" && token != null && "
                 "page.Request.Form[\"REQUEST_TOKEN\"] == token.ToString();"},
+            {2, "}"},
+            {2, "//A page's script marks its requests, whose answers it reads itself"},
+            {2, "public const String SCRIPT_REQUEST_HEADER = \"X-Requested-With\";"},
+            {2, "bool IsScriptSave(System.Web.UI.Page page)"},
+            {2, "{"},
+            {3, "return page.Request.Headers[SCRIPT_REQUEST_HEADER] == \"XMLHttpRequest\" && "
+                "!IsReadOnlyAction(page);"},
+            {2, "}"},
+            {2, "//Ends the request with the answer of a save that says the message, as the "
+                "pages' scripts read it"},
+            {2, "void AnswerScriptSave(System.Web.UI.Page page, String message)"},
+            {2, "{"},
+            {3, "page.Response.Clear();"},
+            {3, "page.Response.CacheControl = \"no-cache\";"},
+            {3, "page.Response.ContentType = \"text/xml\";"},
+            {3,
+             "page.Response.Write(\"<?xml version='1.0' encoding='UTF-8' ?><root><messageDiv>\" + "
+             "ConvertToXML(message) + \"</messageDiv></root>\");"},
+            {3, "page.Response.End();"},
             {2, "}"},
             {2, "//True when the role may act on the records of the page: false on a page that "
                 "only a report's rows lead it to"},
@@ -881,11 +1040,12 @@ void UtilHandlerWriter::WriteRecordChecks()
             {2, "}"},
             {2, "//True for no value (the None item) and for the key of a record of the table that "
                 "is not deleted:"},
-            {2, "//the values that a combo of the table offers"},
+            {2, "//the values that a combo of the table offers; and the stored value that a "
+                "save keeps (KEPT)"},
             {2,
              "public bool IsOfferedKey(String table, String key, String value, bool softDeleted)"},
             {2, "{"},
-            {3, "if (String.IsNullOrEmpty(value) || value == \"null\")"},
+            {3, "if (String.IsNullOrEmpty(value) || value == \"null\" || IsKept(value))"},
             {4, "return true;"},
             {3, "String number = ToSqlNumber(value, null);"},
             {3, "if (number == null)"},
@@ -1238,14 +1398,6 @@ void UtilHandlerWriter::WriteXmlCharacterCheck()
             {2, "public bool HasUncarriedCharacter(String text)"},
             {2, "{"},
             {3, "return UncarriedIndex(text) >= 0;"},
-            {2, "}"},
-            {2, "//True when a read-only box sent back its stored text, which holds such a "
-                "character, as the page showed it:"},
-            {2, "//as it stands or with U+FFFD in that character's place"},
-            {2, "public bool IsStoredTextSentBack(String posted, String stored)"},
-            {2, "{"},
-            {3, "return posted != null && stored != null && HasUncarriedCharacter(stored) &&"},
-            {4, "(posted == stored || posted == CarriedText(stored));"},
             {2, "}"},
             {2, "//Where the character at the index stands as the user counts, from 1: a surrogate "
                 "pair is one character"},

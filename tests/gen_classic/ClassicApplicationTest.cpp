@@ -83,8 +83,22 @@ TEST(ClassicApplicationTest, WriteAllWritesEveryPageThatPassesTheChecks)
     {
         ClassicApplication application;
         application.m_project.SetModulePrefix(prefix);
+        const std::vector<std::string> pages = WriteAndCheck(application, !prefix);
         ExpectGolden(prefix ? "application/pages_prefixed.txt" : "application/pages.txt",
-                     Joined(WriteAndCheck(application, !prefix)));
+                     Joined(pages));
+        // Every page that runs a save checks the login first: after the session ended the page
+        // leads to the login page and saves nothing. The login's own action logs in.
+        int saving = 0;
+        for (const std::string& page : pages)
+        {
+            const std::string text = ReadHostFile(application.m_temp.Path() / page);
+            const std::size_t save = text.find("call ExecuteQuery()");
+            if (save == std::string::npos || page.starts_with("Login/"))
+                continue;
+            ++saving;
+            EXPECT_LT(text.find("call Check_Login()"), save) << page;
+        }
+        EXPECT_LT(20, saving);
     }
 }
 

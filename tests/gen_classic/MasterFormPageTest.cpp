@@ -6,7 +6,9 @@
 #include "entities/ProcedureInvokation.h"
 #include "entities/Variable.h"
 #include "gen_classic/MasterFormPageWriter.h"
+#include "model/FieldRepData.h"
 #include "model/FieldVisibility.h"
+#include "model/Table.h"
 #include "model/VisibilityData.h"
 #include "tests/gen_classic/ClassicGolden.h"
 #include "tests/gen_classic/ClassicPageFixture.h"
@@ -19,9 +21,9 @@
 
 namespace
 {
-// The master form "orders" with a text, a number, a customer combo that may be empty, a date
-// that may be empty and a hidden code; the add page looks the price up from the customer and
-// the name through PRC_price.
+// The master form "orders" with a text, a number, a customer combo that may be empty (filled by
+// PRC_customer_SelectAll), a date that may be empty and a hidden code; the add page looks the
+// price up from the customer and the name through PRC_price.
 class MasterForm
 {
 public:
@@ -31,6 +33,7 @@ public:
         Field* name = Add("name", FieldTypeVarchar, FieldRepData::TextBox);
         Add("qty", FieldTypeInt, FieldRepData::TextBox);
         Field* customer = Add("customer_id", FieldTypeInt, FieldRepData::ComboBox, true, true);
+        ListCustomers(*m_form.Page().GetFieldReps().back()->GetFieldRepData());
         Add("placed", FieldTypeDateTime, FieldRepData::DateControl, true);
         Add("code", FieldTypeVarchar, FieldRepData::Hidden);
         Field* price = Add("price", FieldTypeMoney, FieldRepData::TextBox, true);
@@ -79,6 +82,25 @@ public:
     ClassicPageFixture m_form;
 
 private:
+    // The combo's list: the names of the customers by their keys.
+    void ListCustomers(FieldRepData& data)
+    {
+        m_customers.SetTableName("customer");
+        m_customers.EnsureDefaultFields();
+        auto* name = new Field;
+        name->Set("cname", "cname", FieldTypeVarchar, 50, 0, nullptr, "", false, false, false,
+                  false, true);
+        name->SetTable(&m_customers);
+        m_customers.AddField(name);
+        Procedure* all = m_form.AddProcedure("PRC_customer_SelectAll");
+        all->SetMainTable(&m_customers);
+        auto* call = new ProcedureInvokation;
+        call->SetProcedure(all);
+        data.SetDataProcedure(call);
+        data.SetFrontField(name);
+        data.SetBackField(m_customers.GetPrimaryKeyField());
+    }
+
     Field* Add(const char* name, int type, int kind, bool allowNull = false,
                bool foreignKey = false)
     {
@@ -90,6 +112,7 @@ private:
 
     ApplicationReport m_report;
     std::unique_ptr<ProcedureFieldInfo> m_result;
+    Table m_customers;
 };
 
 TEST(MasterFormPageTest, PlainPagesMatchTheExpectedFiles)

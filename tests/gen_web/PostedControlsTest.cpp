@@ -53,8 +53,12 @@ TEST(PostedControls, EveryKindIsRequiredExactlyWhereThePageDrawsIt)
             DrawsId(ReadHostFile(forms.PageFolder() / "ordersAdd.aspx"), "notes");
         EXPECT_EQ(formDraws, Holds(formCode, "Request.Form[\"notes\"]") ||
                                  Holds(formCode, "this.notes.PostedFile"));
-        EXPECT_EQ(!formDraws, Holds(ReadHostFile(forms.PageFolder() / "ordersUpdate.aspx.cs"),
-                                    "String notes = dtRecord.Rows[0][\"notes\"].ToString();"));
+        // An upload keeps its stored file too where no file comes.
+        EXPECT_EQ(
+            !formDraws || kind == FieldRepData::FileUpload,
+            Holds(
+                ReadHostFile(forms.PageFolder() / "ordersUpdate.aspx.cs"),
+                "String notes = util.KeptValue(\"[orders]\", \"[notes]\", \"[orders_id]\", id);"));
 
         TransactionProject sales;
         for (FieldRep* control : sales.Sale().GetFieldReps())
@@ -75,8 +79,9 @@ TEST(PostedControls, EveryKindIsRequiredExactlyWhereThePageDrawsIt)
         for (const std::string* code : {&add, &update})
             EXPECT_EQ(cell, Holds(*code, "util.ReadPosted(this.Request.Form[searchString], "
                                          "\"remark\""));
-        EXPECT_EQ(!cell, Holds(update, "String remark = dtRecord.Rows.Count > 0 ? "
-                                       "dtRecord.Rows[0][\"remark\"].ToString() : null;"));
+        EXPECT_EQ(!cell, Holds(update, "String remark = (dtRecord.Rows.Count > 0 ? "
+                                       "util.KeptValue(\"[sale_line]\", \"[remark]\", "
+                                       "\"[sale_line_id]\", detailId) : \"null\");"));
         const bool checked = Holds(markup, "document.getElementById(\"remark\"+i)");
         EXPECT_TRUE(cell || !checked);
         EXPECT_TRUE(kind != FieldRepData::TextBox || (cell && checked));

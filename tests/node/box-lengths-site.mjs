@@ -4,8 +4,8 @@
 // Each box of the Add and Update pages takes the longest value of its column's type, typed key by
 // key on the Add page and pasted on the Update page, and the record is stored as typed; a value
 // one character longer is refused naming the field (a number or a date by its rule) and nothing
-// is stored, on the form and on a master-detail page's master and rows. Prints each failure and
-// exits with their number.
+// is stored, on the form and on a master-detail page's master and rows; a row's box and a
+// password box take what the server reads. Prints each failure and exits with their number.
 import { launchChromium, watchedTab } from "./browser.mjs";
 import { answerMessage, siteClients, siteRun } from "./site-client.mjs";
 
@@ -140,6 +140,19 @@ try {
     await save(`${ui}/orderAdd.aspx`, order);
     const whole = query("SELECT b.note || d.item FROM order_basic b JOIN order_detail d ON d.order_id = b.order_basic_id");
     check(whole === `${order.note}${order.item1}`, `the order of 50 characters each is stored as ${whole}`);
+    // A row's box and a password box take what the server reads of them, no more.
+    await tab.goto(`${base}/${ui}/orderAdd.aspx`, { waitUntil: "networkidle0" });
+    await tab.click("input[value='Add New Row']");
+    const rowLimit = await tab.$eval("input[name=item1]", (input) => input.maxLength);
+    check(rowLimit === 50, `in Chromium, a row's item box takes ${rowLimit} characters`);
+    const accountAdd = `${ui}/useraccountAdd.aspx`;
+    await tab.goto(`${base}/${accountAdd}`, { waitUntil: "networkidle0" });
+    const passwordLimit = await tab.$eval("#ctl00_KestraneWeavoContent_password", (input) => input.maxLength);
+    const longer = "P".repeat(passwordLimit + 1);
+    const { message: refused } = await save(accountAdd, { ACTION: "ADD", username: "lengths", personnel_role_id: "1", password: longer,
+        confirm_password: longer });
+    check(passwordLimit > 0 && refused === `Please enter at most ${passwordLimit} characters for Password`,
+        `in Chromium, the password box takes ${passwordLimit} characters, the server says "${refused}" of one more`);
     failures.push(...problems.map((problem) => `in Chromium: ${problem}`));
 } catch (error) {
     failures.push(`in Chromium: ${error.stack || error}`);

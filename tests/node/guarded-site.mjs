@@ -289,8 +289,9 @@ try {
     const updated = await tab.evaluate(() => document.getElementById("ctl00_KestraneWeavoContent_MessageLabel")?.textContent || "");
     check(updated.includes("Record Updated Successfully!"), `the editor's update: "${updated}"`);
     const update = statements().filter((line) => /^UPDATE document set/i.test(line)).pop() || "";
-    check(update.includes(`title = N'First updated'`) && update.includes(`scan = N'${stored[0]}'`),
-        `the editor's update does not keep the stored file: ${update}`);
+    const kept = runOnDatabase("SELECT scan FROM document WHERE document_id = 1");
+    check(update.includes(`title = N'First updated'`) && kept === stored[0],
+        `the editor's update does not keep the stored file "${stored[0]}": ${update}, holding "${kept}"`);
     // The delete leads to the Add page, which says so.
     await tab.goto(`${base}/${ui}/documentUpdate.aspx?document_id=1`, { waitUntil: "networkidle0" });
     await submitted("the editor's delete", "#ctl00_KestraneWeavoContent_DeleteButton");
@@ -415,8 +416,9 @@ async function passwordPageChangesOnlyThePassword(clerk) {
     check(mismatch.ran.length === 0, `a new password that differs from its confirmation ran ${mismatch.ran.join(" | ")}`);
     const renamed = await changesOf(() => change({ username: "Admin", new_password: "Clerk-pass2", confirm_password: "Clerk-pass2" }));
     expectMessage("the clerk's password change", renamed.answer, "Record Updated Successfully!");
-    check(renamed.ran.length === 1 && renamed.ran[0].includes("username = N'clerk'"),
-        `the clerk's password change under the name Admin ran ${renamed.ran.join(" | ")}`);
+    const clerkName = runOnDatabase("SELECT string_agg(username, ',') FROM useraccount WHERE personnel_role_id = 3");
+    check(renamed.ran.length === 1 && !renamed.ran[0].includes("Admin") && clerkName === "clerk",
+        `the clerk's password change under the name Admin ran ${renamed.ran.join(" | ")}, leaving the clerk's names ${clerkName}`);
     passwords.clerk = "Clerk-pass2";
     check((await login(new Client(), "clerk", passwords.clerk)).status === 302, "the clerk cannot log in with the changed password");
     const fresh = hiddenFields((await clerk.request(passwordPage)).text).REQUEST_TOKEN;
@@ -975,8 +977,9 @@ async function smallerLeaksClosed() {
         confirm_password: "Clerk-pass3", personnel_role_id: "1",
     }));
     expectMessage("the clerk's password change with the administrator's role", promoted.answer, "Record Updated Successfully!");
-    check(promoted.ran.length === 1 && /personnel_role_id = 3\b/.test(promoted.ran[0]),
-        `the clerk's password change with the administrator's role ran ${promoted.ran.join(" | ")}`);
+    const clerkRole = runOnDatabase("SELECT personnel_role_id FROM useraccount WHERE username = 'clerk'");
+    check(promoted.ran.length === 1 && !/personnel_role_id = 1\b/.test(promoted.ran[0]) && clerkRole === "3",
+        `the clerk's password change with the administrator's role ran ${promoted.ran.join(" | ")}, leaving the role ${clerkRole}`);
     passwords.clerk = "Clerk-pass3";
     await expectRefused("the clerk opens the account list after its password change",
         () => clerk.request(`${ui}/useraccount_Report_report.aspx`));
@@ -1224,7 +1227,8 @@ async function recordsKeepTheirOwnFilesAndRows() {
     form.append("title", "own kept");
     form.append("ctl00$KestraneWeavoContent$scan", new Blob([]), "none.txt");
     const moved = await changesOf(() => editor.request(`${ui}/documentUpdate.aspx`, { body: form }));
-    check(moved.ran.length === 1 && moved.ran[0].includes(`scan = N'${own}'`) && moved.ran[0].includes("title = N'own kept'") &&
+    const ownScan = runOnDatabase(`SELECT scan FROM document WHERE document_id = ${ownId}`);
+    check(moved.ran.length === 1 && ownScan === own && moved.ran[0].includes("title = N'own kept'") &&
         moved.ran[0].endsWith(`document_id = ${ownId}`),
     `other's page posted as own's update: ${moved.answer.status} to "${moved.answer.location}", ran ${moved.ran.join(" | ")}`);
 

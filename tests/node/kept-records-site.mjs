@@ -11,7 +11,9 @@
 // the record pages (paths below the site, comma-separated) refuses a character no page carries
 // (typed-texts.mjs), and each says what its save did, the pop-up form's pages (by the form's page
 // name) on the page that opened them, a refused save on a page with an upload that the file
-// chosen was not kept (save-messages.mjs). Prints each failure and exits with their number.
+// chosen was not kept (save-messages.mjs); a save untouched keeps what each record holds, and one
+// after the session ended says so (untouched-saves.mjs). Prints each failure and exits with their
+// number.
 import fs from "node:fs";
 import os from "node:os";
 import path from "node:path";
@@ -19,6 +21,7 @@ import { launchChromium, plainText, watchedTab } from "./browser.mjs";
 import { answerMessage, inputTag, inputValue, pageMessage, siteClients, siteRun } from "./site-client.mjs";
 import { saveMessages } from "./save-messages.mjs";
 import { typedTexts } from "./typed-texts.mjs";
+import { untouchedSaves } from "./untouched-saves.mjs";
 
 const [base, log, shots, recordPages, popUpForm] = process.argv.slice(2);
 const ui = "BaseModule/UI";
@@ -97,8 +100,9 @@ check(stored === `Hammer|${category}|42.50|7|1.25|3|9007199254740993|2020-04-05|
 query(`UPDATE product SET batch = 'B-7' WHERE product_id = ${product}`);
 const productUpdate = `${ui}/productUpdate.aspx?product_id=${product}`;
 for (const [action, page, key] of [["ADD", productAdd, {}], ["UPDATE", productUpdate, { product_id: product }]]) {
+    // A float takes an exponent.
     for (const field of ["price", "stock", "weight", "ratio", "serial"])
-        for (const text of bad.numbers)
+        for (const text of bad.numbers.filter((text) => field !== "weight" || text !== "1e5"))
             await expectRefused(`${action} with ${field} "${text}"`, page, { ACTION: action, ...key, ...sound, [field]: text },
                 `Please enter valid numeric value for ${field}`, products);
     // The int and the bigint column take whole numbers of their range only.
@@ -464,8 +468,9 @@ try {
     fs.rmSync(folder, { recursive: true, force: true });
     await texts.runInChromium(tab, base, shots);
     const pages = recordPages.split(",");
-    await saveMessages({ tab, base, pages, popUps: pages.filter((page) => page.endsWith(`/${popUpForm}Add.aspx`) || page.endsWith(`/${popUpForm}Update.aspx`)),
-        specs: texts.soundSaves(), query, check, shots, login: logIn });
+    const popUps = pages.filter((page) => page.endsWith(`/${popUpForm}Add.aspx`) || page.endsWith(`/${popUpForm}Update.aspx`));
+    await untouchedSaves({ tab, base, ui, pages, popUps, specs: texts.soundSaves(), Client, query, statements, check, shots, login: logIn });
+    await saveMessages({ tab, base, pages, popUps, specs: texts.soundSaves(), query, check, shots, login: logIn });
     check(alerts.length === 0, `in Chromium, the page's script said ${alerts.join(" | ")}`);
     failures.push(...problems.map((problem) => `in Chromium: ${problem}`));
 } catch (error) {

@@ -19,20 +19,7 @@ export async function saveMessages({ tab, base, pages, popUps, specs, query, che
     const folder = fs.mkdtempSync(path.join(os.tmpdir(), "weavo-unkept-"));
     const fileOf = (action) => path.join(folder, `${action}.txt`);
     ["Add", "Update"].forEach((action) => fs.writeFileSync(fileOf(action), action));
-    let shown = tab;
-    // Opens the page, a pop-up from another page of the site.
-    async function open(page) {
-        shown = tab;
-        if (!popUps.includes(page.split("?")[0]))
-            return tab.goto(`${base}/${page}`, { waitUntil: "networkidle0" });
-        await tab.goto(`${base}/${pages.find((other) => !popUps.includes(other))}`, { waitUntil: "networkidle0" });
-        const opened = new Promise((resolve) => tab.browser().once("targetcreated", (target) => resolve(target.page())));
-        await tab.evaluate((url) => window.open(url, "popUp", "width=800,height=600"), `${base}/${page}`);
-        shown = await opened;
-        shown.on("dialog", (dialog) => dialog.accept());
-        await shown.waitForSelector("input[type=button], input[type=submit]");
-    }
-
+    const { open, act, shown } = pageActions({ tab, base, pages, popUps });
     // Puts the page's sound save into its inputs, a new row first on an Add page with a grid; an
     // account added gets a name of its own, an updated one keeps its name.
     let accounts = 0;
@@ -44,35 +31,15 @@ export async function saveMessages({ tab, base, pages, popUps, specs, query, che
             fields.username = `walk${++accounts}`;
         else
             delete fields.username;
-        if (await shown.$("input[value='Add New Row']") && !(await shown.$("input[name=inp1]")))
-            await shown.click("input[value='Add New Row']");
-        await shown.evaluate((fields) => Object.entries(fields).forEach(([name, value]) =>
+        if (await shown().$("input[value='Add New Row']") && !(await shown().$("input[name=inp1]")))
+            await shown().click("input[value='Add New Row']");
+        await shown().evaluate((fields) => Object.entries(fields).forEach(([name, value]) =>
             [...document.getElementsByName(name), ...document.querySelectorAll(`[name$="$${name}"]`)].forEach((input) => {
                 if (input.type === "checkbox" || input.type === "radio")
                     input.checked = input.type === "checkbox" ? value === "on" : input.value === value;
                 else if (input.type !== "hidden" && input.type !== "file")
                     input.value = value;
             })), fields);
-    }
-
-    // Clicks the action's button: the message shown where the browser ends and its class.
-    async function act(action) {
-        const button = action === "Delete" ? "input[value=Delete]" : "input[value=Add], input[value=Update], input[value=Commit]";
-        if (shown !== tab) {
-            const closed = new Promise((resolve) => shown.once("close", resolve));
-            await shown.click(button);
-            await closed;
-        } else if (action !== "Add" || await tab.$("input[type=file], input[value='Add New Row']"))
-            await Promise.all([tab.waitForNavigation({ waitUntil: "networkidle0", timeout: 20000 }), tab.click(button)]);
-        else {
-            await tab.click(button);
-            await tab.waitForFunction(() => document.getElementById("messageDiv").textContent.trim() !== "", { timeout: 20000 });
-        }
-        return tab.evaluate(() => {
-            const label = document.querySelector("[id$=MessageLabel], [id$=errorMsg]");
-            const shown = label && label.textContent.trim() !== "" ? label : document.getElementById("messageDiv");
-            return `${shown?.textContent.trim()} (${shown?.className})`;
-        });
     }
 
     // Acts and checks the notice.
@@ -135,4 +102,64 @@ export async function saveMessages({ tab, base, pages, popUps, specs, query, che
     await save(passwordPage, "Update");
     check(tab.url().endsWith("/Login.aspx"), `in Chromium, the password page's save leads to ${tab.url()}`);
     await login();
+}
+
+// Opening a page of the site in the tab, a pop-up from another page of the site, and acting on it:
+// the message shown where the browser ends and its class. shown() is the page opened.
+export function pageActions({ tab, base, pages, popUps }) {
+    let shown = tab;
+    // Opens the page, a pop-up from another page of the site (one left open by a refused save
+    // closed first, as the pop-up's window is reused by name).
+    async function open(page) {
+        for (const other of await tab.browser().pages())
+            if (other !== tab)
+                await other.close();
+        shown = tab;
+        if (!popUps.includes(page.split("?")[0]))
+            return tab.goto(`${base}/${page}`, { waitUntil: "networkidle0" });
+        await tab.goto(`${base}/${pages.find((other) => !popUps.includes(other))}`, { waitUntil: "networkidle0" });
+        const opened = new Promise((resolve) => tab.browser().once("targetcreated", (target) => resolve(target.page())));
+        await tab.evaluate((url) => window.open(url, "popUp", "width=800,height=600"), `${base}/${page}`);
+        shown = await opened;
+        shown.on("dialog", (dialog) => dialog.accept());
+        await shown.waitForSelector("input[type=button], input[type=submit]");
+    }
+
+    // Clicks the action's button: the message shown where the browser ends and its class. A
+    // pop-up that stays open shows it itself.
+    async function act(action) {
+        const button = action === "Delete" ? "input[value=Delete]" : "input[value=Add], input[value=Update], input[value=Commit]";
+        if (shown !== tab) {
+            // A sound save closes the pop-up; a refused one stays on it with the message.
+            const closed = new Promise((resolve) => shown.once("close", resolve)).then(() => true);
+            await shown.click(button);
+            const refused = shown.waitForFunction(() => {
+                const said = document.getElementById("messageDiv").textContent.trim();
+                return said !== "" && !/Successfully/.test(said);
+            }, { timeout: 20000 }).then(() => false, () => true);
+            if (!await Promise.race([closed, refused]))
+                return shown.$eval("#messageDiv", (div) => `${div.textContent.trim()} (${div.className})`);
+            await closed;
+        } else if (action !== "Add" || await tab.$("input[type=file], input[value='Add New Row']")) {
+            // A sound save leaves the page; one that the page's answer refuses stays on it.
+            const navigated = tab.waitForNavigation({ waitUntil: "networkidle0", timeout: 20000 }).then(() => true, () => false);
+            await tab.$eval("#messageDiv", (div) => { div.textContent = ""; }).catch(() => {});
+            await tab.click(button);
+            await Promise.race([navigated, tab.waitForFunction(() => document.getElementById("messageDiv")?.textContent.trim(),
+                { timeout: 20000 }).catch(() => {})]);
+            const said = await tab.$eval("#messageDiv", (div) => div.textContent).catch(() => "");
+            if (said === "" || /Successfully/.test(said))
+                await navigated;
+        } else {
+            await tab.click(button);
+            await tab.waitForFunction(() => document.getElementById("messageDiv").textContent.trim() !== "", { timeout: 20000 });
+        }
+        return tab.evaluate(() => {
+            const label = document.querySelector("[id$=MessageLabel], [id$=errorMsg]");
+            const shown = label && label.textContent.trim() !== "" ? label : document.getElementById("messageDiv");
+            return `${shown?.textContent.trim()} (${shown?.className})`;
+        });
+    }
+
+    return { open, act, shown: () => shown };
 }

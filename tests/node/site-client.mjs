@@ -34,14 +34,14 @@ export function answerMessage(text) {
 }
 
 export function siteClients(base, ui) {
-    // A client keeping its cookies, following no redirect.
+    // A client keeping its cookies, following no redirect; a request may carry headers of its own.
     class Client {
         constructor() {
             this.cookies = new Map();
         }
 
-        async request(page, { form, body, cookies = true } = {}) {
-            const headers = cookies ? { Cookie: [...this.cookies].map(([k, v]) => `${k}=${v}`).join("; ") } : {};
+        async request(page, { form, body, cookies = true, headers: extra = {} } = {}) {
+            const headers = { ...extra, ...(cookies ? { Cookie: [...this.cookies].map(([k, v]) => `${k}=${v}`).join("; ") } : {}) };
             if (form) {
                 body = new URLSearchParams(form).toString();
                 headers["Content-Type"] = "application/x-www-form-urlencoded";

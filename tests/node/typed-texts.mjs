@@ -6,7 +6,8 @@
 // as stored; a refused save of a master-detail page with an upload shows every value as typed,
 // its dates and its rows' dates included. In Chromium the date box keeps a date typed with its
 // slashes, without them and mixed, a refused row date comes back as typed, and a row showing a
-// stored character is refused, naming its place, until the user mends it.
+// stored character keeps it saved untouched and is refused, naming its place, when changed
+// around it until the user mends it.
 import fs from "node:fs";
 import os from "node:os";
 import path from "node:path";
@@ -23,7 +24,7 @@ export function typedTexts({ ui, admin, pageForm, query, statements, check }) {
     // Every row of the tables that the pages store: a master-detail page runs its master's
     // statement in the save that a refused row drops.
     const tables = ["category", "product", "sale_basic", "sale_detail", "order_basic", "order_detail", "ship_basic", "ship_detail",
-        "delivery_basic", "delivery_detail", "document", "useraccount"];
+        "delivery_basic", "delivery_detail", "document", "useraccount", "pick"];
     const stored = () => query(`SELECT md5(string_agg(x, '|' ORDER BY x)) FROM (${
         tables.map((table) => `SELECT '${table}' || t::text AS x FROM ${table} t`).join(" UNION ALL ")}) s`);
     let token = null;
@@ -78,6 +79,9 @@ export function typedTexts({ ui, admin, pageForm, query, statements, check }) {
             "deliveryadd.aspx": { fields: { ACTION: "ADD", ...delivery, id1: "0" }, upload: deliveryUpload },
             "deliveryupdate.aspx": { query: `delivery_basic_id=${ids.delivery}`, fields: { ACTION: "UPDATE", ...delivery, id1: ids.deliveryRow },
                 upload: deliveryUpload },
+            "pickadd.aspx": { fields: { ACTION: "ADD", note: "Picked", kind_1_choice: ids.category, kind_15_choice: ids.category, kept_float: "1.5" } },
+            "pickupdate.aspx": { query: `pick_id=${ids.pick}`, key: "pick_id", fields: { ACTION: "UPDATE", pick_id: ids.pick, note: "Picked",
+                kind_1_choice: ids.category, kind_15_choice: ids.category } },
             "documentadd.aspx": { fields: { ACTION: "ADD", title: "Deed" }, upload: { field: "scan", masters: ["title"] } },
             "documentupdate.aspx": { query: `document_id=${ids.document}`, fields: { ACTION: "UPDATE", title: "Deed" },
                 upload: { field: "scan", masters: ["title"] } },
@@ -201,8 +205,8 @@ export function typedTexts({ ui, admin, pageForm, query, statements, check }) {
     }
 
     // The records the checks work on: the first category, product and sale, the account
-    // "keeper", and an order, a document, a ship and a delivery with a row each, saved by their
-    // pages.
+    // "keeper", and an order, a document, a ship and a delivery with a row each and a pick, saved
+    // by their pages.
     async function recordIds(password) {
         token ??= await admin.token(`${ui}/categoryAdd.aspx`);
         const saved = async (page, fields, upload) => {
@@ -216,6 +220,7 @@ export function typedTexts({ ui, admin, pageForm, query, statements, check }) {
             { field: "scan", masters: ["note", "tonnage"] });
         await saved("deliveryAdd.aspx", { ACTION: "ADD", note: "Crates", due: "05/04/2026", inp1: "1", id1: "0", item1: "crate", landed1: "5/4/2026" },
             { field: "receipt", masters: ["note", "due"] });
+        await saved("pickAdd.aspx", { ACTION: "ADD", note: "picked", kind_1_choice: "null", kind_15_choice: "null", kept_float: "" });
         const last = (table, key) => `(SELECT max(${key}) FROM ${table})`;
         const values = query("SELECT (SELECT min(category_id) FROM category), (SELECT min(product_id) FROM product), " +
             "(SELECT min(sale_basic_id) FROM sale_basic), (SELECT min(sale_detail_id) FROM sale_detail), " +
@@ -223,9 +228,9 @@ export function typedTexts({ ui, admin, pageForm, query, statements, check }) {
             `${last("order_detail", "order_detail_id")}, ${last("document", "document_id")}, ${last("ship_basic", "ship_basic_id")}, ` +
             `${last("ship_detail", "ship_detail_id")}, ${last("delivery_basic", "delivery_basic_id")}, ${last("delivery_detail", "delivery_detail_id")}, ` +
             "(SELECT b.due || ' ' || d.landed FROM delivery_basic b JOIN delivery_detail d ON d.delivery_id = b.delivery_basic_id " +
-            "WHERE b.note = 'Crates')").split("|");
+            "WHERE b.note = 'Crates'), " + last("pick", "pick_id")).split("|");
         const names = ["category", "product", "sale", "saleRow", "account", "order", "orderRow", "document", "ship", "shipRow",
-            "delivery", "deliveryRow", "dates"];
+            "delivery", "deliveryRow", "dates", "pick"];
         const ids = { password, ...Object.fromEntries(names.map((name, i) => [name, values[i] || "0"])) };
         check(ids.dates === "2026-04-05 2026-04-05", `typed texts: the delivery is stored with the dates ${ids.dates}`);
         return ids;
@@ -292,18 +297,25 @@ export function typedTexts({ ui, admin, pageForm, query, statements, check }) {
             check(listed.includes("Deed\ufffd"), `in Chromium, the report over a stored character lists ${listed}`);
             await tab.screenshot({ path: `${shots}-StoredCharacter.png`, fullPage: true });
 
-            // A sale's row showing a stored character as U+FFFD: Commit is refused naming the row
-            // and the place, the sale kept; mended by the user, the row is saved.
+            // A sale's row showing a stored character as U+FFFD: saved untouched it keeps what it
+            // holds; changed with the U+FFFD left in, Commit is refused naming the row and the
+            // place, the sale kept; mended by the user, the row is saved.
             query(`UPDATE sale_detail SET item = 'bolt' || chr(1) WHERE sale_detail_id = ${records.saleRow}`);
-            await tab.goto(`${base}/${ui}/saleUpdate.aspx?sale_basic_id=${records.sale}`, { waitUntil: "networkidle0" });
+            const saleUpdate = `${base}/${ui}/saleUpdate.aspx?sale_basic_id=${records.sale}`;
+            await tab.goto(saleUpdate, { waitUntil: "networkidle0" });
             const sale = () => query(`SELECT s.*, d.* FROM sale_basic s JOIN sale_detail d ON d.sale_id = s.sale_basic_id WHERE s.sale_basic_id = ${records.sale}`);
+            const held = sale();
+            const shownItem = await tab.$eval("input[name=item1]", (input) => input.value);
+            await Promise.all([tab.waitForNavigation({ waitUntil: "networkidle0", timeout: 15000 }), tab.click("input[value=Commit]")]);
+            check(shownItem === "bolt\ufffd" && sale() === held, `in Chromium, a row showing "${shownItem}" saved untouched holds ${sale()}`);
+            await tab.goto(saleUpdate, { waitUntil: "networkidle0" });
             const item = await tab.$("input[name=item1]");
-            const [held, shownItem] = [sale(), await item.evaluate((input) => input.value)];
+            await item.evaluate((input) => { input.value = input.value.replace("bolt", "nut"); });
             await tab.click("input[value=Commit]");
             await tab.waitForFunction(() => document.getElementById("messageDiv").textContent.trim() !== "", { timeout: 15000 });
             const said = await tab.$eval("#messageDiv", (div) => div.textContent.trim());
-            check(shownItem === "bolt\ufffd" && sale() === held && said === "Please enter item in row no 1 without the replacement character \ufffd " +
-                "(at character 5): it stands for a character that the page cannot show", `in Chromium, a row showing "${shownItem}" says "${said}"`);
+            check(sale() === held && said === "Please enter item in row no 1 without the replacement character \ufffd " +
+                "(at character 4): it stands for a character that the page cannot show", `in Chromium, a row changed to "nut\ufffd" says "${said}"`);
             await tab.screenshot({ path: `${shots}-ShownReplacement.png`, fullPage: true });
             await item.click({ clickCount: 3 });
             await item.type("bolt");

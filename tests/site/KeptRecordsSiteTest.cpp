@@ -1,21 +1,27 @@
 #include "entities/AspFile.h"
+#include "entities/Designation.h"
 #include "entities/Form.h"
 #include "entities/FormInterface.h"
 #include "entities/Transaction.h"
 #include "gen_web/PageControls.h"
 #include "gen_web/PageFileKinds.h"
 #include "model/Field.h"
+#include "model/FieldRep.h"
+#include "model/FieldRepData.h"
 #include "model/FieldVisibility.h"
 #include "model/Module.h"
 #include "model/Table.h"
+#include "model/TableFormCreator.h"
 #include "platform/core/HostPath.h"
 #include "tests/gen_web/GuardProject.h"
 #include "tests/gen_web/ToolRun.h"
+#include "tests/model/ModelBuilders.h"
 #include "tests/site/GeneratedSite.h"
 #include "tests/site/SiteDatabase.h"
 
 #include <filesystem>
 #include <string>
+#include <utility>
 #include <vector>
 
 #ifndef WEAVO_TEST_DATA
@@ -50,6 +56,44 @@ void SetReadOnly(const FormInterface& page, int fileKind, const Table& table, co
     file.FindFieldVisibility(shown)->SetVisibilityKind(FieldVisibility::ReadOnly);
 }
 
+// "pick": a choice of a category in each kind of lookup that a page offers (by the program's own
+// list of control kinds), and a float that its Update page does not show; its menu for the
+// administrator.
+void AddPicks(ForgeonProject& project)
+{
+    Module& base = *project.GetBaseModule();
+    CString categoryName = "category";
+    const Table& category = *base.FindTableByName(categoryName);
+    Table* picks = NewTable("pick", Table::masterKind, {"note"});
+    std::vector<std::pair<Field*, int>> lookups;
+    const auto add = [picks](const std::string& name, int type, Field* foreign)
+    {
+        auto* field = new Field;
+        field->Set(name.c_str(), name.c_str(), type, type == FieldTypeInt ? 4 : 8, 0, foreign, "",
+                   /*keyFlag=*/false, /*foreignKeyFlag=*/foreign != nullptr, /*allowNullFlag=*/true,
+                   /*keyColumnMark=*/false, /*frontFieldFlag=*/false);
+        field->SetTable(picks);
+        picks->AddField(field);
+        return field;
+    };
+    for (int kind = 0; kind < FieldRepData::ControlKindCount; ++kind)
+        if (IsComboControlKind(kind))
+            lookups.emplace_back(add("kind_" + std::to_string(kind) + "_choice", FieldTypeInt,
+                                     category.GetPrimaryKeyField()),
+                                 kind);
+    Field* kept = add("kept_float", FieldTypeFloat, nullptr);
+    base.AddTable(picks);
+    Form* form = TableFormCreator(picks, &project).CreateForm();
+    for (const auto& [field, kind] : lookups)
+        for (FieldRep* control : form->GetFieldReps())
+            if (control->GetField() == field)
+                control->GetFieldRepData()->SetControlKind(kind);
+    auto* hidden = new FieldVisibility(kept);
+    hidden->SetVisibilityKind(FieldVisibility::Invisible);
+    form->FindAspFileByType(formUpdateFileKind)->AddFieldVisibility(hidden);
+    base.GetDesignations().front()->AddMenu(base.FindMenuByName("Pick"));
+}
+
 // The site served on a database built by the project's PostgreSQL script: every page kind that
 // stores a record, in Chromium and from a plain HTTP client, refuses what it cannot read as
 // typed, what the post left out, a blank required field, rows numbered with a gap or twice and a
@@ -57,13 +101,16 @@ void SetReadOnly(const FormInterface& page, int fileKind, const Table& table, co
 // the master-detail pages their rows too; sound values are stored as typed, a field the page has
 // no input for is neither asked for nor lost, and what is stored a page shows again. Every Add,
 // Update and Delete says what it did, pop-ups' (the categories') on the page that opened them, and
-// a refused save on a page with an upload says that the file chosen was not kept.
+// a refused save on a page with an upload says that the file chosen was not kept. A save untouched
+// keeps what every record holds, a choice of a deleted record and a float beyond a typed number's
+// digits among them, and a save after the session ended says so and stores nothing.
 TEST(KeptRecordsSite, RecordsAreStoredAsTypedOrRefused)
 {
     GuardProject fixture;
     fixture.AddTypedRecords();
     fixture.AddShips(/*laden=*/true);
     fixture.AddDeliveries();
+    AddPicks(fixture.Project());
     // Day first: a date shown on a page is not the form the database reads.
     fixture.Project().SetDateFormat("dd/mm/yyyy");
     // The categories' pages open in a window of their own; read-only on their Update pages: a

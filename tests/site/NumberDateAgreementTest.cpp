@@ -65,10 +65,15 @@ const char* const longNumbers[] = {"00000000000000000000000000000000000000000000
 // Numbers between blanks that PostgreSQL does not drop, and the number each denotes.
 const std::pair<const char*, const char*> blankedNumbers[] = {{"\u00a07\u3000", "7"},
                                                               {"\ufeff7", "7"}};
+// Numbers with an exponent, which a float column takes (as its pages show a float whose digits
+// would not fit) and no other.
+const char* const exponentNumbers[] = {
+    "1e3", "-1.5E-30", "2.5e+5", "1E+40", "-1.7976931348623157E+308", "4.94065645841247E-324"};
 // Texts that denote neither a number nor a date.
-const char* const neither[] = {
-    "\u00857",      ".",        "-", "+-1", "1e3",    "0x1F",       "1,000", "1 000", "12,50",
-    "\u0661\u0662", "Infinity", "",  "   ", "\u3000", "2024-04-05", "today"};
+const char* const neither[] = {"\u00857", ".",     "-",      "+-1",          "1e400",
+                               "1e-400",  "1e",    "1 e5",   "1e00005",      "0x1F",
+                               "1,000",   "1 000", "12,50",  "\u0661\u0662", "Infinity",
+                               "",        "   ",   "\u3000", "2024-04-05",   "today"};
 // Dates typed day first and the date each denotes (ISO).
 const std::pair<const char*, const char*> dates[] = {
     {"5/4/2024", "2024-04-05"},   {" 5/4/2024\u00a0", "2024-04-05"}, {"05-04-2024", "2024-04-05"},
@@ -80,12 +85,14 @@ const char* const noDates[] = {"0000000005/04/2024", "005/04/2024", "5/004/2024"
                                "31/12/1752",         "0/1/2024",    "1/0/2024",   "1/13/2024",
                                "5.4.2024",           "5 /4/2024",   "+5/4/2024",  "5/4/2024 10:00"};
 
-// A typed text and what it denotes: a number, a date (ISO) or nothing ("").
+// A typed text and what it denotes: a number (of a float column only, with floatOnly), a date
+// (ISO) or nothing ("").
 struct EdgeText
 {
     std::string text;
     std::string number;
     std::string date;
+    bool floatOnly = false;
 };
 
 // The edge texts, dates in the format's order of parts: a month-first format swaps the day and
@@ -99,6 +106,8 @@ std::vector<EdgeText> EdgeTexts(const std::string& format)
             texts.push_back({number, number, ""});
     for (const auto& [text, number] : blankedNumbers)
         texts.push_back({text, number, ""});
+    for (const char* number : exponentNumbers)
+        texts.push_back({number, number, "", /*floatOnly=*/true});
     for (const char* text : neither)
         texts.push_back({text, "", ""});
     const std::regex dayAndMonth("^( ?)([^ /.-]*)( ?[/.-])([^/.-]*)");
@@ -228,9 +237,11 @@ TEST(NumberDateAgreement, PagesAndServerTakeTheSameTextsAndTheDatabaseStoresThem
             if (!verdicts[i].empty() || kind != FieldRepData::TextBox)
                 continue;
             const int type = box->FindFieldByName("typed")->GetTypeCode();
-            const std::string& expected = type == FieldTypeDateTime  ? text.date
-                                          : IsNumberColumnType(type) ? text.number
-                                                                     : text.text;
+            const std::string expected =
+                type == FieldTypeDateTime ? text.date
+                : IsNumberColumnType(type)
+                    ? (text.floatOnly && type != FieldTypeFloat ? std::string() : text.number)
+                    : text.text;
             const std::string table = box->GetTableName().str();
             EXPECT_FALSE(expected.empty()) << table << " takes [" << text.text << "]";
             const Class* dataClass = fixture.Project().GetClassForTable(box, false);

@@ -203,10 +203,13 @@ public class TransactionPagesCheck
         Call(NewPage(typeof(saleUpdate), "ACTION=UPDATE&sale_basic_id=5&customer_id=null&sdate=25/12/2024&remark=x" +
                      "&inp1=1&id1=4&customer_id1=null&ddate1=24/12/2024&remark1=r" + Row(2, "6", "&delete2=2")),
              "handleUpdate");
+        // The master's remark sent back as stored, and the row's quantity that the page does not
+        // post, keep what their columns hold.
         Check("handleUpdate",
-              "UPDATE sale_basic SET customer_id = null,sdate = N'12/25/2024',remark = N'x' WHERE sale_basic_id = 5\n" +
-              "UPDATE sale_line SET sale_id = 5,customer_id = null,shipped = N'',ddate = N'12/24/2024',qty = 3," +
-              "remark = N'r' WHERE sale_line_id = 4\n" +
+              "UPDATE sale_basic SET customer_id = null,sdate = N'12/25/2024',remark = (SELECT remark FROM sale_basic WHERE sale_basic_id = 5) " +
+              "WHERE sale_basic_id = 5\n" +
+              "UPDATE sale_line SET sale_id = 5,customer_id = null,shipped = N'',ddate = N'12/24/2024'," +
+              "qty = (SELECT qty FROM sale_line WHERE sale_line_id = 4),remark = N'r' WHERE sale_line_id = 4\n" +
               "DELETE FROM  sale_line WHERE sale_line_id = 6",
               Changes());
 

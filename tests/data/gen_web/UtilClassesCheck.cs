@@ -45,11 +45,39 @@ public class UtilClassesCheck
               util.ConvertToXML("a\u0001b\u000B&\uFFFE\uDC00\t\uD83D\uDE00\uD800"));
         Check("upload name with U+FFFE", "The file was not uploaded: its name holds control characters.",
               util.UploadRefusal("a\uFFFE.txt", 0));
-        // A read-only box's stored text with such a character comes back as the page showed it.
-        Check("stored text sent back", "True True False False False",
-              util.IsStoredTextSentBack("a\uFFFDb", "a\u0001b") + " " + util.IsStoredTextSentBack("a\u0001b", "a\u0001b") + " " +
-              util.IsStoredTextSentBack("a\uFFFDc", "a\u0001b") + " " + util.IsStoredTextSentBack("ab", "ab") + " " +
-              util.IsStoredTextSentBack(null, "a\u0001b"));
+        // A post that sends back what the page shows of a stored value keeps it as stored, also a
+        // text with such a character, which the page shows as U+FFFD; a value kept is written as
+        // the stored column, whatever the column's kind.
+        string kept = util.KeptValue("[t]", "[c]", "[t_id]", "5; x");
+        Check("kept value", "(SELECT [c] FROM [t] WHERE [t_id] = 0)", util.SqlValue(kept, UtilHandler.SQL_NUMBER));
+        DataTable record = new DataTable();
+        record.Columns.Add("c", typeof(object));
+        DataTable none = record.Clone();
+        record.Rows.Add(new object[] { "a\u0001b" });
+        Check("kept untouched", "True False False False False",
+              (util.KeptIfShown("a\uFFFDb", record, "c", UtilHandler.SHOWN_TEXT, kept) == kept) + " " +
+              (util.KeptIfShown("a\uFFFDc", record, "c", UtilHandler.SHOWN_TEXT, kept) == kept) + " " +
+              (util.KeptIfShown(null, record, "c", UtilHandler.SHOWN_TEXT, kept) == kept) + " " +
+              (util.KeptIfShown("a\u0001b", none, "c", UtilHandler.SHOWN_TEXT, kept) == kept) + " " +
+              (util.KeptIfShown("a\u0001b", record, "d", UtilHandler.SHOWN_TEXT, kept) == kept));
+        object[,] shownValues = { { DBNull.Value, "", UtilHandler.SHOWN_TEXT }, { DBNull.Value, "null", UtilHandler.SHOWN_CHOICE },
+                                  { 6, "6", UtilHandler.SHOWN_CHOICE }, { 1e40, "1E+40", UtilHandler.SHOWN_TEXT },
+                                  { " G ", "G", UtilHandler.SHOWN_TRIMMED } };
+        for (int i = 0; i < shownValues.GetLength(0); i++)
+        {
+            record.Rows[0]["c"] = shownValues[i, 0];
+            Check("kept as shown [" + shownValues[i, 1] + "]", kept,
+                  util.KeptIfShown((string)shownValues[i, 1], record, "c", (int)shownValues[i, 2], kept));
+        }
+        Check("kept value made", true, UtilHandler.IsKept(util.KeptValue("[t]", "[c]", "[t_id]", "7")));
+        Check("posted kept not", "False False", UtilHandler.IsKept("(SELECT 1)") + " " + UtilHandler.IsKept(""));
+        Check("kept key offered", true, util.IsOfferedKey("t", "t_id", kept, true));
+        Check("text value", "N'O''Brien'", util.SqlValue("O'Brien", UtilHandler.SQL_TEXT));
+        Check("no value", "null null N''", util.SqlValue("null", UtilHandler.SQL_TEXT) + " " + util.SqlValue(null, UtilHandler.SQL_FLOAT) + " " +
+              util.SqlValue(null, UtilHandler.SQL_TEXT));
+        Check("float value", "1.5E-30 12", util.SqlValue("1.50e-30", UtilHandler.SQL_FLOAT) + " " + util.SqlValue("12", UtilHandler.SQL_FLOAT));
+        Check("number value refused", "null", util.SqlValue("1e5", UtilHandler.SQL_NUMBER));
+        Check("shown choice", "null null 6", util.ShownChoice(DBNull.Value) + " " + util.ShownChoice("") + " " + util.ShownChoice(6));
         Check("number", "12", util.ToSqlNumber("12", null));
         Check("signed decimal", "-3.5", util.ToSqlNumber(" -3.5 ", null));
         Check("injection refused", null, util.ToSqlNumber("1; DROP TABLE x", null));
@@ -60,7 +88,7 @@ public class UtilClassesCheck
         // The posted values read by the page's rule (dates month first, the project's form).
         int number = UtilHandler.READ_NUMBER, date = UtilHandler.READ_DATE;
         int required = UtilHandler.READ_REQUIRED, choice = UtilHandler.READ_CHOICE;
-        int whole = UtilHandler.READ_INT, big = UtilHandler.READ_BIGINT;
+        int whole = UtilHandler.READ_INT, big = UtilHandler.READ_BIGINT, real = UtilHandler.READ_FLOAT;
         object[,] reads = {
             { "12.50", number, null, "12.50" }, { "12,50", number, null, "Please enter valid numeric value for qty" },
             { "1e5", number, null, "Please enter valid numeric value for qty" },
@@ -82,6 +110,13 @@ public class UtilClassesCheck
             { "9223372036854775807", number | big, null, "9223372036854775807" }, { "-9223372036854775808", number | big, null, "-9223372036854775808" },
             { "9223372036854775808", number | big, null, "Please enter valid numeric value for qty" },
             { "00000000000000000000012", number | whole, null, "00000000000000000000012" }, { "1e5", number | big, null, "Please enter valid numeric value for qty" },
+            // A float column's number: with an exponent too, within what a double holds.
+            { "1e5", number | real, null, "1e5" }, { " -1.7976931348623157E+308 ", number | real, null, " -1.7976931348623157E+308 " },
+            { "4.94065645841247E-324", number | real, null, "4.94065645841247E-324" }, { "1E+309", number | real, null, "Please enter valid numeric value for qty" },
+            { "1E-400", number | real, null, "Please enter valid numeric value for qty" }, { "0E-400", number | real, null, "0E-400" },
+            { "1e", number | real, null, "Please enter valid numeric value for qty" }, { "1 e5", number | real, null, "Please enter valid numeric value for qty" },
+            { "1e+-5", number | real, null, "Please enter valid numeric value for qty" }, { "1e00005", number | real, null, "Please enter valid numeric value for qty" },
+            { "e5", number | real, null, "Please enter valid numeric value for qty" }, { "1,5e3", number | real, "2", "Please enter valid numeric value for qty in row no 2" },
             // A character that no XML document carries, in any field, before any other rule, named
             // by its place as the user counts (a surrogate pair one character).
             { "a\vb", 0, null, "Please enter Quantity without control characters (one is at character 2)" },
@@ -121,13 +156,18 @@ public class UtilClassesCheck
         object[,] floats = {
             { 0.00001, "0.00001" }, { -1e-38, "-0.00000000000000000000000000000000000001" }, { 0.1, "0.1" },
             { 1234567890123456789.0, "1234567890123456800" }, { 1e15, "1000000000000000" }, { -12.5, "-12.5" },
-            { 1.5e-7, "0.00000015" }, { 3.0, "3" },
+            { 1.5e-7, "0.00000015" }, { 3.0, "3" }, { 1e37, "10000000000000000000000000000000000000" },
+            // Beyond the 38 digits of a typed number, with an exponent.
+            { 1e40, "1E+40" }, { 1.2345678901234567e-30, "1.2345678901234567E-30" }, { 1.5e-38, "1.5E-38" },
+            { -1.7976931348623157e308, "-1.7976931348623157E+308" }, { 4.94065645841247E-324, "4.94065645841247E-324" },
+            { 2.2250738585072014e-308, "2.2250738585072014E-308" },
         };
         for (int i = 0; i < floats.GetLength(0); i++)
         {
             string shown = util.ShownNumber(floats[i, 0]);
             Check("shown float " + floats[i, 1], floats[i, 1], shown);
-            Check("shown float read", shown, Read(util, shown, number, null, 41));
+            Check("shown float read", shown, Read(util, shown, number | real, null, 41));
+            Check("shown float taken", true, util.ToSqlFloat(shown, null) != null);
             Check("shown float parsed", floats[i, 0], Double.Parse(shown, System.Globalization.CultureInfo.InvariantCulture));
         }
         Check("shown decimal", "922337203685477.5807", util.ShownNumber(922337203685477.5807m));

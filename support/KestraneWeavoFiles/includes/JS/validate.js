@@ -35,6 +35,21 @@ function isNumber1(value)
 	return parts != null && parts.whole.length + parts.fraction.length <= 38;
 }
 
+// True for a number of a float column: a number as isNumber1 takes it with an optional exponent
+// ("1.5E-30", as the pages show a float whose digits would not fit), that a double holds without
+// rounding it to zero or beyond its range. The server reads floats alike.
+function isFloatNumber(value)
+{
+	var match = /^\s*([^eE]*[0-9.])(?:[eE]([-+]?[0-9]{1,4}))?\s*$/.exec(value == null ? "" : String(value));
+	if (!match || !isNumber1(match[1]) || /^\s|\s$/.test(match[1]))
+		return false;
+	if (match[2] === undefined)
+		return true;
+	var parts = numberParts(match[1]);
+	var number = Number((parts.negative ? "-" : "") + (parts.whole || "0") + "." + (parts.fraction || "0") + "e" + match[2]);
+	return isFinite(number) && (number != 0 || parts.whole + parts.fraction == "");
+}
+
 // The number in units of its last place of the scale (4 for 0.0001), when it has no more places.
 function scaledNumber(parts, scale)
 {

@@ -79,9 +79,9 @@ function fn_validate_orders()
 										If customer_id = "" Then
 											customer_id = 0
 										end if
-										frontFieldStr = ""
-										backFieldStr = ""
-										call Fill_List_HardCode(customer_id, frontFieldStr, backFieldStr)
+										strList = "PRC_customer_SelectAll "
+
+										call Fill_List_General(strList, customer_id, glb_con, "cname", "customer_id")
 									%>
 								</SELECT>
 										</TD>

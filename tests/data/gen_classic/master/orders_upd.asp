@@ -125,9 +125,23 @@ function fn_RemoveRecord_orders(id)
 										If customer_id = "" Then
 											customer_id = 0
 										end if
-										frontFieldStr = ""
-										backFieldStr = ""
-										call Fill_List_HardCode(customer_id, frontFieldStr, backFieldStr)
+										strList = "PRC_customer_SelectAll "
+
+										call Fill_List_General(strList, customer_id, glb_con, "cname", "customer_id")
+										If isNumeric(customer_id) Then
+											If InStr(customer_id, ",") = 0 And CStr(customer_id) <> "0" Then
+												storedChoice = customer_id & " (deleted)"
+												Set rsStoredChoice = glb_con.Execute("SELECT [cname], [Is_Deleted] FROM [customer] WHERE [customer_id] = " & customer_id)
+												If Not rsStoredChoice.EOF Then
+													If rsStoredChoice(1) = "Y" Then
+														storedChoice = rsStoredChoice(0) & " (deleted)"
+													Else
+														storedChoice = ""
+													End If
+												End If
+												If storedChoice <> "" Then Response.Write "<OPTION value=""" & Server.HTMLEncode(customer_id & "") & """ selected>" & Server.HTMLEncode(storedChoice & "") & "</OPTION>"
+											End If
+										End If
 									%>
 								</SELECT>
 										</TD>

@@ -70,15 +70,13 @@ namespace Shop
 		public void SetValues(string[,] values)
 		{
 			UtilHandler util = new UtilHandler();
-			m_cname = util.GetValueOfVariable("cname", values);
-			if (m_cname != "null")
-				m_cname = "N'" + util.ReplaceSingleQuoteInString(m_cname) + "'";
-			string credit_limit = util.ToSqlNumber(util.GetValueOfVariable("credit_limit", values), "null");
+			m_cname = util.SqlValue(util.GetValueOfVariable("cname", values), UtilHandler.SQL_TEXT);
+			string credit_limit = util.SqlValue(util.GetValueOfVariable("credit_limit", values), UtilHandler.SQL_NUMBER);
 			if (credit_limit != "null")
 				m_credit_limit = credit_limit;
-			string remark = util.GetValueOfVariable("remark", values);
+			string remark = util.SqlValue(util.GetValueOfVariable("remark", values), UtilHandler.SQL_TEXT);
 			if (remark != "null")
-				m_remark = "N'" + util.ReplaceSingleQuoteInString(remark) + "'";
+				m_remark = remark;
 			else
 				m_remark = "N'" + util.ReplaceSingleQuoteInString(m_remark) + "'";
 			m_Is_Deleted= "N'N'";

@@ -73,18 +73,12 @@ namespace Shop
 		public void SetValues(string[,] values)
 		{
 			UtilHandler util = new UtilHandler();
-			m_customer_id = util.ToSqlNumber(util.GetValueOfVariable("customer_id", values), "null");
-			m_odate = util.GetValueOfVariable("odate", values);
-			if (m_odate != "null")
-				m_odate = "N'" + util.ReplaceSingleQuoteInString(m_odate) + "'";
-			m_quantity = util.ToSqlNumber(util.GetValueOfVariable("quantity", values), "null");
-			m_ship_to_id = util.ToSqlNumber(util.GetValueOfVariable("ship_to_id", values), "null");
-			m_notes = util.GetValueOfVariable("notes", values);
-			if (m_notes != "null")
-				m_notes = "N'" + util.ReplaceSingleQuoteInString(m_notes) + "'";
-			m_photo = util.GetValueOfVariable("photo", values);
-			if (m_photo != "null")
-				m_photo = "N'" + util.ReplaceSingleQuoteInString(m_photo) + "'";
+			m_customer_id = util.SqlValue(util.GetValueOfVariable("customer_id", values), UtilHandler.SQL_NUMBER);
+			m_odate = util.SqlValue(util.GetValueOfVariable("odate", values), UtilHandler.SQL_TEXT);
+			m_quantity = util.SqlValue(util.GetValueOfVariable("quantity", values), UtilHandler.SQL_NUMBER);
+			m_ship_to_id = util.SqlValue(util.GetValueOfVariable("ship_to_id", values), UtilHandler.SQL_NUMBER);
+			m_notes = util.SqlValue(util.GetValueOfVariable("notes", values), UtilHandler.SQL_TEXT);
+			m_photo = util.SqlValue(util.GetValueOfVariable("photo", values), UtilHandler.SQL_TEXT);
 			m_Is_Deleted= "N'N'";
 		}
 

@@ -68,12 +68,10 @@ namespace Shop
 		public void SetValues(string[,] values)
 		{
 			UtilHandler util = new UtilHandler();
-			m_sdate = util.GetValueOfVariable("sdate", values);
-			if (m_sdate != "null")
-				m_sdate = "N'" + util.ReplaceSingleQuoteInString(m_sdate) + "'";
-			string remark = util.GetValueOfVariable("remark", values);
+			m_sdate = util.SqlValue(util.GetValueOfVariable("sdate", values), UtilHandler.SQL_TEXT);
+			string remark = util.SqlValue(util.GetValueOfVariable("remark", values), UtilHandler.SQL_TEXT);
 			if (remark != "null")
-				m_remark = "N'" + util.ReplaceSingleQuoteInString(remark) + "'";
+				m_remark = remark;
 			else
 				m_remark = "N'" + util.ReplaceSingleQuoteInString(m_remark) + "'";
 		}

@@ -60,11 +60,9 @@ namespace Shop
 		public void SetValues(string[,] values)
 		{
 			UtilHandler util = new UtilHandler();
-			m_sale_id = util.ToSqlNumber(util.GetValueOfVariable("sale_id", values), "null");
-			m_item = util.GetValueOfVariable("item", values);
-			if (m_item != "null")
-				m_item = "N'" + util.ReplaceSingleQuoteInString(m_item) + "'";
-			m_amount = util.ToSqlNumber(util.GetValueOfVariable("amount", values), "null");
+			m_sale_id = util.SqlValue(util.GetValueOfVariable("sale_id", values), UtilHandler.SQL_NUMBER);
+			m_item = util.SqlValue(util.GetValueOfVariable("item", values), UtilHandler.SQL_TEXT);
+			m_amount = util.SqlValue(util.GetValueOfVariable("amount", values), UtilHandler.SQL_NUMBER);
 		}
 
 		public void SetPrimaryKey(String id)

@@ -78,11 +78,9 @@ namespace Shop
 		public void SetValues(string[,] values)
 		{
 			UtilHandler util = new UtilHandler();
-			m_username = util.GetValueOfVariable("username", values);
-			if (m_username != "null")
-				m_username = "N'" + util.ReplaceSingleQuoteInString(m_username) + "'";
+			m_username = util.SqlValue(util.GetValueOfVariable("username", values), UtilHandler.SQL_TEXT);
 			m_password = util.GetValueOfVariable("password", values);
-			m_personnel_role_id = util.ToSqlNumber(util.GetValueOfVariable("personnel_role_id", values), "null");
+			m_personnel_role_id = util.SqlValue(util.GetValueOfVariable("personnel_role_id", values), UtilHandler.SQL_NUMBER);
 			m_newPassword = util.GetValueOfVariable("new_password", values);
 			m_passwordText = util.GetTextOfVariable("password", values);
 			m_newPasswordText = util.GetTextOfVariable("new_password", values);

@@ -113,15 +113,15 @@ namespace Shop
 			try
 			{
 				String id = this.document_id.Value;
-				if (m_document.SelectRecord(id).Rows.Count == 0)
+				DataTable dtRecord = m_document.SelectRecord(id);
+				if (dtRecord.Rows.Count == 0)
 					m_messageString = "Can not Update Record!";
 				else
 				{
 					UtilHandler util = new UtilHandler();
-					String title = util.ReadPosted(this.Request.Form["title"], "title", "title", 0, null, 50);
+					String title = util.KeptIfShown(this.Request.Form["title"], dtRecord, "title", UtilHandler.SHOWN_TEXT, util.KeptValue("[document]", "[title]", "[document_id]", id)) ?? util.ReadPosted(this.Request.Form["title"], "title", "title", 0, null, 50);
 					String location = Server.MapPath("~/uploadedData/");
-					DataTable scanRecord = m_document.SelectRecord(id);
-					String scan = scanRecord.Rows.Count > 0 ? scanRecord.Rows[0]["scan"].ToString() : "";
+					String scan = util.KeptValue("[document]", "[scan]", "[document_id]", id);
 					if(!IsPostBack || this.scan.PostedFile == null)
 					{
 						util.KeepPageMessage(this, "The form did not send all of its fields.");

@@ -89,7 +89,7 @@ namespace Shop
 					{
 						string index = r[j].ToString();
 						m_customer_id = index;
-						this.customer_id.SelectedValue = index;
+						new ControlFieldHandler().SelectStoredChoice(this.customer_id, index, "[customer]", "[customer_id]", "cname");
 					}
 					if (columnName.Equals("odate"))
 					{
@@ -175,21 +175,20 @@ namespace Shop
 			try
 			{
 				String id = this.Request.Form["orders_id"];
-				if (m_orders.SelectRecord(id).Rows.Count == 0)
+				DataTable dtRecord = m_orders.SelectRecord(id);
+				if (dtRecord.Rows.Count == 0)
 					m_messageString = "Can not Update Record!";
 				else
 				{
-					// extracting record from database for invisible controls
-					DataTable dtRecord = m_orders.SelectRecord(id);
 					UtilHandler util = new UtilHandler();
-					String customer_id = util.ReadPosted(this.Request.Form["customer_id"], "customer_id", "customer_id", UtilHandler.READ_NUMBER | UtilHandler.READ_INT | UtilHandler.READ_CHOICE, null, 0);
-					String odate = util.ReadPosted(this.Request.Form["odate"], "odate", "odate", UtilHandler.READ_DATE, null, 0);
-					String status = util.ReadPosted(this.Request.Form["status"], "status", "status", UtilHandler.READ_MAY_BE_ABSENT, null, 0);
+					String customer_id = util.KeptIfShown(this.Request.Form["customer_id"], dtRecord, "customer_id", UtilHandler.SHOWN_CHOICE, util.KeptValue("[orders]", "[customer_id]", "[orders_id]", id)) ?? util.ReadPosted(this.Request.Form["customer_id"], "customer_id", "customer_id", UtilHandler.READ_NUMBER | UtilHandler.READ_INT | UtilHandler.READ_CHOICE, null, 0);
+					String odate = util.KeptIfShown(this.Request.Form["odate"], dtRecord, "odate", UtilHandler.SHOWN_DATE, util.KeptValue("[orders]", "[odate]", "[orders_id]", id)) ?? util.ReadPosted(this.Request.Form["odate"], "odate", "odate", UtilHandler.READ_DATE, null, 0);
+					String status = util.KeptIfShown(this.Request.Form["status"], dtRecord, "status", UtilHandler.SHOWN_TRIMMED, util.KeptValue("[orders]", "[status]", "[orders_id]", id)) ?? util.ReadPosted(this.Request.Form["status"], "status", "status", UtilHandler.READ_MAY_BE_ABSENT, null, 0);
 					if (status == null)
-						status = dtRecord.Rows[0]["status"].ToString();
+						status = util.KeptValue("[orders]", "[status]", "[orders_id]", id);
 					String urgent = util.ReadPosted(this.Request.Form["urgent"], "urgent", "urgent", UtilHandler.READ_MAY_BE_ABSENT, null, 0);
-					String notes = util.ReadPosted(this.Request.Form["notes"], "notes", "notes", 0, null, 50);
-					String credit = util.ReadPosted(this.Request.Form["credit"], "credit", "credit", UtilHandler.READ_NUMBER | UtilHandler.READ_MONEY, null, 0);
+					String notes = util.KeptIfShown(this.Request.Form["notes"], dtRecord, "notes", UtilHandler.SHOWN_TEXT, util.KeptValue("[orders]", "[notes]", "[orders_id]", id)) ?? util.ReadPosted(this.Request.Form["notes"], "notes", "notes", 0, null, 50);
+					String credit = util.KeptIfShown(this.Request.Form["credit"], dtRecord, "credit", UtilHandler.SHOWN_TEXT, util.KeptValue("[orders]", "[credit]", "[orders_id]", id)) ?? util.ReadPosted(this.Request.Form["credit"], "credit", "credit", UtilHandler.READ_NUMBER | UtilHandler.READ_MONEY, null, 0);
 					String[,] values = { 
 					{"customer_id", customer_id },
 					{"odate", odate },

@@ -106,6 +106,7 @@
 			}
 			httpRequest.open('POST', 'productUpdate.aspx', true);
 			httpRequest.setRequestHeader("Content-Type", "application/x-www-form-urlencoded");
+			httpRequest.setRequestHeader("X-Requested-With", "XMLHttpRequest");
 			httpRequest.send(sBody);
 		}
 
@@ -272,7 +273,7 @@
 	<tr>
 		<td align = "right" class = "TDClassLabel" > Secret<label class="CompulsaryLabel">*</label> </td>
 		<td class = "TDClassControl" >
-		<input type="password" id = "secret" runat="server" class="TextControl" />
+		<input type="password" id = "secret" maxlength = "50" runat="server" class="TextControl" />
 		</td>
 		<td class = "TDClassLabel" > Supplier<label class="CompulsaryLabel">*</label> </td>
 		<td class = "TDClassControl" >

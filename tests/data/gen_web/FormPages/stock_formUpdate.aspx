@@ -93,6 +93,7 @@
 			}
 			httpRequest.open('POST', 'stock_formUpdate.aspx', true);
 			httpRequest.setRequestHeader("Content-Type", "application/x-www-form-urlencoded");
+			httpRequest.setRequestHeader("X-Requested-With", "XMLHttpRequest");
 			httpRequest.send(sBody);
 		}
 
@@ -246,7 +247,7 @@
 	<tr>
 		<td align = "right" class = "TDClassLabel" > Secret<label class="CompulsaryLabel">*</label> </td>
 		<td class = "TDClassControl" >
-		<input type="password" id = "secret" runat="server" class="TextControl" />
+		<input type="password" id = "secret" maxlength = "50" runat="server" class="TextControl" />
 		</td>
 	</tr>
 	<tr>

@@ -79,6 +79,7 @@
 			}
 			httpRequest.open('POST', 'Sales_by_customer_report.aspx', true);
 			httpRequest.setRequestHeader("Content-Type", "application/x-www-form-urlencoded");
+			httpRequest.setRequestHeader("X-Requested-With", "XMLHttpRequest");
 			httpRequest.send(sBody);
 		}
 		function ValidateData()

@@ -50,6 +50,7 @@ function HandleAction(formAction, recomputeParentControlName)
 	}
 	httpRequest.open('POST', 'Orders_report_report.aspx', true);
 	httpRequest.setRequestHeader("Content-Type", "application/x-www-form-urlencoded");
+	httpRequest.setRequestHeader("X-Requested-With", "XMLHttpRequest");
 	httpRequest.send(sBody);
 }
 function ValidateData()

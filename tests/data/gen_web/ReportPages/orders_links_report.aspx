@@ -44,6 +44,7 @@ function HandleAction(formAction, recomputeParentControlName)
 	}
 	httpRequest.open('POST', 'orders_links_report.aspx', true);
 	httpRequest.setRequestHeader("Content-Type", "application/x-www-form-urlencoded");
+	httpRequest.setRequestHeader("X-Requested-With", "XMLHttpRequest");
 	httpRequest.send(sBody);
 }
 function ValidateData()

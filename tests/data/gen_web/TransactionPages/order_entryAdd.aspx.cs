@@ -575,7 +575,7 @@ namespace Shop
 
 			String val_item = null;
 			w.BeginGridData(null, null, 0, 0 ,0);
-			w.WriteInputField("input", val_item, "order_line_item__ROW__", null, "TextControl", false, false, false, false, null, null);
+			w.WriteInputField("input", val_item, "order_line_item__ROW__", null, "TextControl", false, false, false, false, null, null, 50);
 			w.EndGridData();
 
 			DataTable dataTable = new DataTable();
@@ -695,7 +695,7 @@ namespace Shop
 			w.BeginGridData(null, null, 0, 0 ,0);
 			idString = "order_line_item" + count;
 			valueString = utilHandler.GetValueOfField(strA, "item");
-			w.WriteInputField("input", valueString, idString, null, "TextControl", false, false, false, false, null, null);
+			w.WriteInputField("input", valueString, idString, null, "TextControl", false, false, false, false, null, null, 50);
 			w.EndGridData();
 
 			DataTable dataTable = new DataTable();

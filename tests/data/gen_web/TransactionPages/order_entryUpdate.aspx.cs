@@ -90,11 +90,11 @@ namespace Shop
 			{
 				String id = this.order_basic_id.Value;
 				new DBHandler().BeginSave(new UtilHandler().RecordLockString("order_basic", "order_basic_id", id));
+				DataTable dtRecord = m_order_entry.SelectRecord(id);
 				UtilHandler util = new UtilHandler();
-				String note = util.ReadPosted(this.Request.Form["note"], "note", "note", 0, null, 50);
+				String note = util.KeptIfShown(this.Request.Form["note"], dtRecord, "note", UtilHandler.SHOWN_TEXT, util.KeptValue("[order_basic]", "[note]", "[order_basic_id]", id)) ?? util.ReadPosted(this.Request.Form["note"], "note", "note", 0, null, 50);
 				String location = Server.MapPath("~/uploadedData/");
-				DataTable scanRecord = m_order_entry.SelectRecord(id);
-				String scan = scanRecord.Rows.Count > 0 ? scanRecord.Rows[0]["scan"].ToString() : "";
+				String scan = util.KeptValue("[order_basic]", "[scan]", "[order_basic_id]", id);
 				if(!IsPostBack || this.scan.PostedFile == null)
 				{
 					util.KeepPageMessage(this, "The form did not send all of its fields.");
@@ -108,8 +108,8 @@ namespace Shop
 						throw new SaveRefusedException(util.UploadRefusal(scan, 50));
 					scan = util.SaveUpload(this.scan.PostedFile, location, scan);
 				}
-				String customer_id = util.ReadPosted(this.Request.Form["customer_id"], "customer_id", "customer_id", UtilHandler.READ_NUMBER | UtilHandler.READ_INT | UtilHandler.READ_CHOICE, null, 0);
-				String agent = util.ReadPosted(this.Request.Form["agent"], "agent", "agent", UtilHandler.READ_CHOICE, null, 0);
+				String customer_id = util.KeptIfShown(this.Request.Form["customer_id"], dtRecord, "customer_id", UtilHandler.SHOWN_CHOICE, util.KeptValue("[order_basic]", "[customer_id]", "[order_basic_id]", id)) ?? util.ReadPosted(this.Request.Form["customer_id"], "customer_id", "customer_id", UtilHandler.READ_NUMBER | UtilHandler.READ_INT | UtilHandler.READ_CHOICE, null, 0);
+				String agent = util.KeptIfShown(this.Request.Form["agent"], dtRecord, "agent", UtilHandler.SHOWN_CHOICE, util.KeptValue("[order_basic]", "[agent]", "[order_basic_id]", id)) ?? util.ReadPosted(this.Request.Form["agent"], "agent", "agent", UtilHandler.READ_CHOICE, null, 0);
  
 				String[,] values = { 
 				{"note", note },
@@ -209,16 +209,17 @@ namespace Shop
 					break;
 				if (rowNo != null && isDelete == null)
 				{
+					DataTable dtRecord = m_order_line.SelectRecord(detailId);
 					UtilHandler util = new UtilHandler();
 					searchString = "order_line_packed";
 					searchString += rowNo;
 					String packed = util.ReadPosted(this.Request.Form[searchString], "packed", "packed", UtilHandler.READ_MAY_BE_ABSENT, rowNo, 0);
 					searchString = "order_line_item";
 					searchString += rowNo;
-					String item = util.ReadPosted(this.Request.Form[searchString], "item", "Item \"name\"", UtilHandler.READ_REQUIRED, rowNo, 50);
+					String item = util.KeptIfShown(this.Request.Form[searchString], dtRecord, "item", UtilHandler.SHOWN_TEXT, util.KeptValue("[order_line]", "[item]", "[order_line_id]", detailId)) ?? util.ReadPosted(this.Request.Form[searchString], "item", "Item \"name\"", UtilHandler.READ_REQUIRED, rowNo, 50);
 					searchString = "order_line_buyer_id";
 					searchString += rowNo;
-					String buyer_id = util.ReadPosted(this.Request.Form[searchString], "buyer_id", "buyer_id", UtilHandler.READ_NUMBER | UtilHandler.READ_INT | UtilHandler.READ_CHOICE, rowNo, 0);
+					String buyer_id = util.KeptIfShown(this.Request.Form[searchString], dtRecord, "buyer_id", UtilHandler.SHOWN_CHOICE, util.KeptValue("[order_line]", "[buyer_id]", "[order_line_id]", detailId)) ?? util.ReadPosted(this.Request.Form[searchString], "buyer_id", "buyer_id", UtilHandler.READ_NUMBER | UtilHandler.READ_INT | UtilHandler.READ_CHOICE, rowNo, 0);
  
 					String[,] values = { 
 					{"packed", packed },
@@ -271,12 +272,16 @@ namespace Shop
 		//True when each combo value of the rows to be saved is one that the page offers
 		bool rowKeysOfferedFororder_line(String basicId)
 		{
+			UtilHandler util = new UtilHandler();
 			int rowLimit = new UtilHandler().DetailRowLimit("order_line", "order_id", basicId);
 			for (int rowCount = 1; rowCount <= rowLimit; rowCount++)
 			{
 				String searchString = "order_line_inp";
 				searchString += rowCount;
 				String rowNo = this.Request.Form[searchString];
+				searchString = "order_line_id";
+				searchString += rowCount;
+				String detailId = this.Request.Form[searchString];
 				searchString = "order_line_delete";
 				searchString += rowCount;
 				String isDelete = this.Request.Form[searchString];
@@ -284,9 +289,10 @@ namespace Shop
 					break;
 				if (rowNo != null && isDelete == null)
 				{
+					DataTable dtRecord = m_order_line.SelectRecord(detailId);
 					searchString = "order_line_buyer_id";
 					searchString += rowNo;
-					String buyer_id = this.Request.Form[searchString];
+					String buyer_id = util.KeptIfShown(this.Request.Form[searchString], dtRecord, "buyer_id", UtilHandler.SHOWN_CHOICE, util.KeptValue("[order_line]", "[buyer_id]", "[order_line_id]", detailId)) ?? this.Request.Form[searchString];
 					if (!new UtilHandler().IsOfferedKey("customer", "customer_id", buyer_id, false))
 						return false;
 				}
@@ -358,13 +364,14 @@ namespace Shop
 					break;
 				if (rowNo != null && isDelete == null)
 				{
+					DataTable dtRecord = m_order_payment.SelectRecord(detailId);
 					UtilHandler util = new UtilHandler();
 					searchString = "order_payment_paid";
 					searchString += rowNo;
 					String paid = util.ReadPosted(this.Request.Form[searchString], "paid", "paid", UtilHandler.READ_MAY_BE_ABSENT, rowNo, 0);
 					searchString = "order_payment_pdate";
 					searchString += rowNo;
-					String pdate = util.ReadPosted(this.Request.Form[searchString], "pdate", "pdate", UtilHandler.READ_DATE, rowNo, 0);
+					String pdate = util.KeptIfShown(this.Request.Form[searchString], dtRecord, "pdate", UtilHandler.SHOWN_DATE, util.KeptValue("[order_payment]", "[pdate]", "[order_payment_id]", detailId)) ?? util.ReadPosted(this.Request.Form[searchString], "pdate", "pdate", UtilHandler.READ_DATE, rowNo, 0);
  
 					String[,] values = { 
 					{"paid", paid },
@@ -556,7 +563,7 @@ namespace Shop
 					{
 						string index = r[j].ToString();
 						m_customer_id = index;
-						this.customer_id.SelectedValue = index;
+						new ControlFieldHandler().SelectStoredChoice(this.customer_id, index, "[customer]", "[customer_id]", "cname");
 					}
 					if (columnName.Equals("agent"))
 					{
@@ -589,7 +596,7 @@ namespace Shop
 			this.agent_editable.Text= cntrl.SetSelectedItemForEditableDropDownList(dataTable, agent , "cname", "cname",m_agent);
 			this.agent.Text= m_agent;
 
-			this.agent.SelectedValue = this.m_agent;
+			this.agent_editable.Text = new ControlFieldHandler().SelectStoredChoice(this.agent, this.m_agent, null, null, "cname");
 		}
 		void extractAndAssignValuesToControls()
 		{
@@ -768,7 +775,7 @@ namespace Shop
 
 			String val_item = null;
 			w.BeginGridData(null, null, 0, 0 ,0);
-			w.WriteInputField("input", val_item, "order_line_item__ROW__", null, "TextControl", false, false, false, false, null, null);
+			w.WriteInputField("input", val_item, "order_line_item__ROW__", null, "TextControl", false, false, false, false, null, null, 50);
 			w.EndGridData();
 
 			DataTable dataTable = new DataTable();
@@ -897,7 +904,7 @@ namespace Shop
 			w.BeginGridData(null, null, 0, 0 ,0);
 			idString = "order_line_item" + count;
 			valueString = utilHandler.GetValueOfField(strA, "item");
-			w.WriteInputField("input", valueString, idString, null, "TextControl", false, false, false, false, null, null);
+			w.WriteInputField("input", valueString, idString, null, "TextControl", false, false, false, false, null, null, 50);
 			w.EndGridData();
 
 			DataTable dataTable = new DataTable();
@@ -910,6 +917,7 @@ namespace Shop
 			String id = m_customer_id;
 			dataTable = m_customer.SelectRecord(id);
 			fillOptionsForGridCombo(w, dataTable, "cname", "customer_id", valueString);
+			new ControlFieldHandler().WriteStoredGridChoice(w, dataTable, "customer_id", valueString, "[customer]", "[customer_id]", "cname");
 			w.EndComboField();
 			w.EndGridData();
 

@@ -76,6 +76,7 @@
 			}
 			httpRequest.open('POST', 'saleAdd.aspx', true);
 			httpRequest.setRequestHeader("Content-Type", "application/x-www-form-urlencoded");
+			httpRequest.setRequestHeader("X-Requested-With", "XMLHttpRequest");
 			httpRequest.send(sBody);
 		}
 
@@ -113,6 +114,7 @@
 			}
 			httpRequest.open('POST', 'saleAdd.aspx', true);
 			httpRequest.setRequestHeader("Content-Type", "application/x-www-form-urlencoded");
+			httpRequest.setRequestHeader("X-Requested-With", "XMLHttpRequest");
 			httpRequest.send(sBody);
 		}
 

@@ -473,12 +473,12 @@ namespace Shop
 
 			String val_qty = null;
 			w.BeginGridData(null, null, 0, 0 ,0);
-			w.WriteInputField("input", val_qty, "qty__ROW__", null, "TextControl", false, false, false, false, null, null);
+			w.WriteInputField("input", val_qty, "qty__ROW__", null, "TextControl", false, false, false, false, null, null, 11);
 			w.EndGridData();
 
 			String val_remark = null;
 			w.BeginGridData(null, null, 0, 0 ,0);
-			w.WriteInputField("input", val_remark, "remark__ROW__", null, "TextControl", false, false, false, false, null, null);
+			w.WriteInputField("input", val_remark, "remark__ROW__", null, "TextControl", false, false, false, false, null, null, 50);
 			w.EndGridData();
 
 

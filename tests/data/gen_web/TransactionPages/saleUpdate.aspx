@@ -62,6 +62,7 @@
 			}
 			httpRequest.open('POST', 'saleUpdate.aspx', true);
 			httpRequest.setRequestHeader("Content-Type", "application/x-www-form-urlencoded");
+			httpRequest.setRequestHeader("X-Requested-With", "XMLHttpRequest");
 			httpRequest.send(sBody);
 		}
 
@@ -99,6 +100,7 @@
 			}
 			httpRequest.open('POST', 'saleUpdate.aspx', true);
 			httpRequest.setRequestHeader("Content-Type", "application/x-www-form-urlencoded");
+			httpRequest.setRequestHeader("X-Requested-With", "XMLHttpRequest");
 			httpRequest.send(sBody);
 		}
 

@@ -80,12 +80,11 @@ namespace Shop
 			{
 				String id = this.Request.Form["sale_basic_id"];
 				new DBHandler().BeginSave(new UtilHandler().RecordLockString("sale_basic", "sale_basic_id", id));
-				// extracting record from database for invisible controls
 				DataTable dtRecord = m_sale.SelectRecord(id);
 				UtilHandler util = new UtilHandler();
-				String customer_id = util.ReadPosted(this.Request.Form["customer_id"], "customer_id", "customer_id", UtilHandler.READ_NUMBER | UtilHandler.READ_INT | UtilHandler.READ_CHOICE, null, 0);
-				String sdate = util.ReadPosted(this.Request.Form["sdate"], "sdate", "sdate", UtilHandler.READ_DATE, null, 0);
-				String remark = util.ReadPosted(this.Request.Form["remark"], "remark", "remark", 0, null, 50);
+				String customer_id = util.KeptIfShown(this.Request.Form["customer_id"], dtRecord, "customer_id", UtilHandler.SHOWN_CHOICE, util.KeptValue("[sale_basic]", "[customer_id]", "[sale_basic_id]", id)) ?? util.ReadPosted(this.Request.Form["customer_id"], "customer_id", "customer_id", UtilHandler.READ_NUMBER | UtilHandler.READ_INT | UtilHandler.READ_CHOICE, null, 0);
+				String sdate = util.KeptIfShown(this.Request.Form["sdate"], dtRecord, "sdate", UtilHandler.SHOWN_DATE, util.KeptValue("[sale_basic]", "[sdate]", "[sale_basic_id]", id)) ?? util.ReadPosted(this.Request.Form["sdate"], "sdate", "sdate", UtilHandler.READ_DATE, null, 0);
+				String remark = util.KeptIfShown(this.Request.Form["remark"], dtRecord, "remark", UtilHandler.SHOWN_TEXT, util.KeptValue("[sale_basic]", "[remark]", "[sale_basic_id]", id)) ?? util.ReadPosted(this.Request.Form["remark"], "remark", "remark", 0, null, 50);
  
 				String[,] values = { 
 				{"customer_id", customer_id },
@@ -177,24 +176,23 @@ namespace Shop
 					break;
 				if (rowNo != null && isDelete == null)
 				{
-					// extracting record from database for invisible controls
 					DataTable dtRecord = m_sale_line.SelectRecord(detailId);
 					UtilHandler util = new UtilHandler();
 					searchString = "customer_id";
 					searchString += rowNo;
-					String customer_id = util.ReadPosted(this.Request.Form[searchString], "customer_id", "customer_id", UtilHandler.READ_NUMBER | UtilHandler.READ_INT | UtilHandler.READ_CHOICE, rowNo, 0);
+					String customer_id = util.KeptIfShown(this.Request.Form[searchString], dtRecord, "customer_id", UtilHandler.SHOWN_CHOICE, util.KeptValue("[sale_line]", "[customer_id]", "[sale_line_id]", detailId)) ?? util.ReadPosted(this.Request.Form[searchString], "customer_id", "customer_id", UtilHandler.READ_NUMBER | UtilHandler.READ_INT | UtilHandler.READ_CHOICE, rowNo, 0);
 					searchString = "shipped";
 					searchString += rowNo;
 					String shipped = util.ReadPosted(this.Request.Form[searchString], "shipped", "shipped", UtilHandler.READ_MAY_BE_ABSENT, rowNo, 0);
 					searchString = "ddate";
 					searchString += rowNo;
-					String ddate = util.ReadPosted(this.Request.Form[searchString], "ddate", "ddate", UtilHandler.READ_DATE, rowNo, 0);
+					String ddate = util.KeptIfShown(this.Request.Form[searchString], dtRecord, "ddate", UtilHandler.SHOWN_DATE, util.KeptValue("[sale_line]", "[ddate]", "[sale_line_id]", detailId)) ?? util.ReadPosted(this.Request.Form[searchString], "ddate", "ddate", UtilHandler.READ_DATE, rowNo, 0);
 					searchString = "qty";
 					searchString += rowNo;
-					String qty = dtRecord.Rows.Count > 0 ? dtRecord.Rows[0]["qty"].ToString() : null;
+					String qty = (dtRecord.Rows.Count > 0 ? util.KeptValue("[sale_line]", "[qty]", "[sale_line_id]", detailId) : "null");
 					searchString = "remark";
 					searchString += rowNo;
-					String remark = util.ReadPosted(this.Request.Form[searchString], "remark", "remark", 0, rowNo, 50);
+					String remark = util.KeptIfShown(this.Request.Form[searchString], dtRecord, "remark", UtilHandler.SHOWN_TEXT, util.KeptValue("[sale_line]", "[remark]", "[sale_line_id]", detailId)) ?? util.ReadPosted(this.Request.Form[searchString], "remark", "remark", 0, rowNo, 50);
  
 					String[,] values = { 
 					{"customer_id", customer_id },
@@ -249,12 +247,16 @@ namespace Shop
 		//True when each combo value of the rows to be saved is one that the page offers
 		bool rowKeysOfferedForsale_line(String basicId)
 		{
+			UtilHandler util = new UtilHandler();
 			int rowLimit = new UtilHandler().DetailRowLimit("sale_line", "sale_id", basicId);
 			for (int rowCount = 1; rowCount <= rowLimit; rowCount++)
 			{
 				String searchString = "inp";
 				searchString += rowCount;
 				String rowNo = this.Request.Form[searchString];
+				searchString = "id";
+				searchString += rowCount;
+				String detailId = this.Request.Form[searchString];
 				searchString = "delete";
 				searchString += rowCount;
 				String isDelete = this.Request.Form[searchString];
@@ -262,9 +264,10 @@ namespace Shop
 					break;
 				if (rowNo != null && isDelete == null)
 				{
+					DataTable dtRecord = m_sale_line.SelectRecord(detailId);
 					searchString = "customer_id";
 					searchString += rowNo;
-					String customer_id = this.Request.Form[searchString];
+					String customer_id = util.KeptIfShown(this.Request.Form[searchString], dtRecord, "customer_id", UtilHandler.SHOWN_CHOICE, util.KeptValue("[sale_line]", "[customer_id]", "[sale_line_id]", detailId)) ?? this.Request.Form[searchString];
 					if (!new UtilHandler().IsOfferedKey("customer", "customer_id", customer_id, false))
 						return false;
 				}
@@ -355,7 +358,7 @@ namespace Shop
 					{
 						string index = r[j].ToString();
 						m_customer_id = index;
-						this.customer_id.SelectedValue = index;
+						new ControlFieldHandler().SelectStoredChoice(this.customer_id, index, "[customer]", "[customer_id]", "cname");
 					}
 					if (columnName.Equals("sdate"))
 					{
@@ -612,12 +615,12 @@ namespace Shop
 
 			String val_qty = null;
 			w.BeginGridData(null, null, 0, 0 ,0);
-			w.WriteInputField("input", val_qty, "qty__ROW__", null, "TextControl", true, false, false, false, null, null);
+			w.WriteInputField("input", val_qty, "qty__ROW__", null, "TextControl", true, false, false, false, null, null, 11);
 			w.EndGridData();
 
 			String val_remark = null;
 			w.BeginGridData(null, null, 0, 0 ,0);
-			w.WriteInputField("input", val_remark, "remark__ROW__", null, "TextControl", false, false, false, false, null, null);
+			w.WriteInputField("input", val_remark, "remark__ROW__", null, "TextControl", false, false, false, false, null, null, 50);
 			w.EndGridData();
 
 
@@ -667,6 +670,7 @@ namespace Shop
 			_customer m_customer = new _customer(); 
 			dataTable = m_customer.SelectAllRecords();
 			fillOptionsForGridCombo(w, dataTable, "cname", "customer_id", valueString);
+			new ControlFieldHandler().WriteStoredGridChoice(w, dataTable, "customer_id", valueString, "[customer]", "[customer_id]", "cname");
 			w.EndComboField();
 			w.EndGridData();
 
@@ -697,13 +701,13 @@ namespace Shop
 			w.BeginGridData(null, null, 0, 0 ,0);
 			idString = "qty" + count;
 			valueString = utilHandler.GetValueOfField(strA, "qty");
-			w.WriteInputField("input", valueString, idString, null, "TextControl", true, false, false, false, null, null);
+			w.WriteInputField("input", valueString, idString, null, "TextControl", true, false, false, false, null, null, 11);
 			w.EndGridData();
 
 			w.BeginGridData(null, null, 0, 0 ,0);
 			idString = "remark" + count;
 			valueString = utilHandler.GetValueOfField(strA, "remark");
-			w.WriteInputField("input", valueString, idString, null, "TextControl", false, false, false, false, null, null);
+			w.WriteInputField("input", valueString, idString, null, "TextControl", false, false, false, false, null, null, 50);
 			w.EndGridData();
 
 			w.BeginGridData(null, null, 0, 0, 0);

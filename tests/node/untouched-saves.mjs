@@ -1,0 +1,128 @@
+// What a save of the served "Guard" site keeps, for kept-records-site.mjs, over the record pages the
+// site lists: an untouched save of every Update page, in Chromium with the page's own form, changes
+// nothing the record holds, also what the pages never write (a choice of a deleted record, which
+// every kind of list shows marked, floats beyond the 38 digits of a typed number, empty texts,
+// a detail row's upload and password); and a save after the session ended is answered that it was
+// not saved, or, from a page posting its whole form, with the login page, and stores nothing.
+import { answerMessage } from "./site-client.mjs";
+import { pageActions } from "./save-messages.mjs";
+
+const sessionEnded = "Your session has ended and the change was not saved: please log in again.";
+
+export async function untouchedSaves({ tab, base, ui, pages, popUps, specs, Client, query, statements, check, shots, login }) {
+    const specOf = (page) => specs[page.split("?")[0].split("/").pop().toLowerCase()];
+    const updates = pages.filter((page) => /Update\.aspx$/.test(page) && specOf(page)?.query);
+    // An account's Update page asks for a new password: no save of it is untouched.
+    const asksPassword = (page) => "new_password" in specOf(page).fields;
+    const tables = query("SELECT string_agg(table_name, ',') FROM information_schema.tables WHERE table_schema = 'public' AND table_type = 'BASE TABLE'").split(",");
+    const stored = () => query(`SELECT md5(string_agg(x, '|' ORDER BY x)) FROM (${
+        tables.map((table) => `SELECT '${table}' || t::text AS x FROM ${table} t`).join(" UNION ALL ")}) s`);
+    const changes = (before) => statements().slice(before).filter((line) => !/^\s*select/i.test(line));
+    const { open, act, shown } = pageActions({ tab, base, pages, popUps });
+    const id = (page) => specOf(page).query.split("=")[1];
+
+    // Values the pages never write, stored by another program: a category and a document deleted
+    // under the records that name them, in every kind of list and in a detail row; empty texts
+    // where the pages write none; a row's upload and password.
+    const retired = query("INSERT INTO category (name, is_deleted) VALUES ('Retired', 'Y') RETURNING category_id");
+    const torn = query("INSERT INTO document (title, is_deleted) VALUES ('Torn', 'Y') RETURNING document_id");
+    const product = id(`${ui}/productUpdate.aspx`);
+    query(`UPDATE product SET category_id = ${retired}, note = '' WHERE product_id = ${product}`);
+    query(`UPDATE pick SET kind_1_choice = ${retired}, kind_15_choice = ${retired}, kept_float = 5e-324 WHERE pick_id = ${id(`${ui}/pickUpdate.aspx`)}`);
+    query(`UPDATE order_detail SET document_id = ${torn} WHERE order_id = ${id(`${ui}/orderUpdate.aspx`)}`);
+    query(`UPDATE ship_detail SET label = '', code = 'Sea-code1' WHERE ship_id = ${id(`${ui}/shipUpdate.aspx`)}`);
+
+    // Each list shows the deleted record that the record names, marked, as its choice.
+    const choice = (selector) => shown().$eval(selector, (list) => list.options[list.selectedIndex]?.text ?? "(none)");
+    for (const [page, selector, text] of [
+        ["productUpdate", "#ctl00_KestraneWeavoContent_category_id", "Retired (deleted)"],
+        ["pickUpdate", "#ctl00_KestraneWeavoContent_kind_1_choice", "Retired (deleted)"],
+        ["pickUpdate", "#ctl00_KestraneWeavoContent_kind_15_choice", "Retired (deleted)"],
+        ["orderUpdate", "select[name=document_id1]", "Torn (deleted)"],
+    ]) {
+        const address = `${ui}/${page}.aspx`;
+        await open(`${address}?${specOf(address).query}`);
+        const listed = await choice(selector);
+        check(listed === text, `in Chromium, ${page} shows ${listed} in ${selector} for a deleted record`);
+        // An editable combo's box shows its text.
+        const box = `${selector}_editable`;
+        if (selector.startsWith("#") && await shown().$(box))
+            check(await shown().$eval(box, (input) => input.value) === text, `in Chromium, the box of ${selector} does not show ${text}`);
+        await tab.screenshot({ path: `${shots}-DeletedChoice-${page}.png`, fullPage: true });
+    }
+
+    // Floats a double holds beyond the digits of a typed number, shown with an exponent and saved
+    // untouched as stored.
+    const productUpdate = `${ui}/productUpdate.aspx?${specOf(`${ui}/productUpdate.aspx`).query}`;
+    for (const [value, text] of [["1e40", "1E+40"], ["1.2345678901234567e-30", "1.2345678901234567E-30"],
+        ["5e-324", "4.94065645841247E-324"], ["-1.7976931348623157e308", "-1.7976931348623157E+308"]]) {
+        query(`UPDATE product SET weight = ${value} WHERE product_id = ${product}`);
+        const before = query(`SELECT weight::text FROM product WHERE product_id = ${product}`);
+        await open(productUpdate);
+        const box = await tab.$eval("#ctl00_KestraneWeavoContent_weight", (input) => input.value);
+        const said = await act("Update");
+        const after = query(`SELECT weight::text FROM product WHERE product_id = ${product}`);
+        check(box === text && said === "Record Updated Successfully! (MessageClass)" && after === before,
+            `in Chromium, the float ${value} shown as "${box}" saved untouched says "${said}" and is stored as ${after}`);
+    }
+
+    // Every Update page saved untouched keeps every record as it was.
+    let walked = 0;
+    for (const page of updates.filter((page) => !asksPassword(page))) {
+        const before = stored();
+        await open(`${page}?${specOf(page).query}`);
+        const said = await act("Update");
+        check(said === "Record Updated Successfully! (MessageClass)" && stored() === before,
+            `in Chromium, ${page} saved untouched says "${said}"${stored() === before ? "" : " and changed what the records hold"}`);
+        walked++;
+    }
+    check(walked >= 7, `in Chromium, only ${walked} Update pages were saved untouched`);
+    // A choice made instead of the deleted one is saved.
+    await open(productUpdate);
+    await tab.select("#ctl00_KestraneWeavoContent_category_id", specOf(productUpdate).fields.category_id);
+    const chosen = await act("Update");
+    const category = query(`SELECT category_id FROM product WHERE product_id = ${product}`);
+    check(chosen === "Record Updated Successfully! (MessageClass)" && category === specOf(productUpdate).fields.category_id,
+        `in Chromium, another category chosen over the deleted one says "${chosen}" and stores ${category}`);
+
+    // A save after the session ended, by every record page's script (its marked request) and
+    // every action: answered that it was not saved, nothing run; a page posting its whole form
+    // leads to the login page.
+    const ended = new Client();
+    for (const page of pages) {
+        const spec = specOf(page);
+        if (spec === undefined)
+            continue;
+        const address = spec.query ? `${page}?${spec.query}` : page;
+        for (const action of spec.query ? ["UPDATE", "DELETE"] : ["ADD"]) {
+            const before = statements().length;
+            const answer = await ended.request(address, { form: { ...spec.fields, ACTION: action, REQUEST_TOKEN: "x" },
+                headers: spec.upload ? {} : { "X-Requested-With": "XMLHttpRequest" } });
+            const said = spec.upload ? `${answer.status} ${answer.location}` : answerMessage(answer.text);
+            check((spec.upload ? /^302 .*Login\.aspx$/.test(said) : said === sessionEnded) && changes(before).length === 0,
+                `${page} ${action} after the session ended answers "${said}", ran ${changes(before).join(" | ")}`);
+        }
+    }
+    // In Chromium: an Update page of each kind (a pop-up, one posting its whole form, a
+    // master-detail page, a form), opened before the session ended, says so when saved, or leads
+    // to the login page, and stores nothing.
+    const kindOf = (page) => (popUps.includes(page) ? "pop-up" : specOf(page).upload ? "whole form" : "inp1" in specOf(page).fields ? "rows" : "form");
+    const kinds = new Map(updates.map((page) => [kindOf(page), page]).reverse());
+    check(kinds.size === 4, `in Chromium, the Update pages are of the kinds ${[...kinds.keys()]}`);
+    for (const page of kinds.values()) {
+        await open(`${page}?${specOf(page).query}`);
+        if (asksPassword(page))
+            await tab.evaluate((password) => ["new_password", "confirm_password"].forEach((name) => {
+                document.getElementById(`ctl00_KestraneWeavoContent_${name}`).value = password;
+            }), specOf(page).fields.new_password);
+        await tab.deleteCookie(...await tab.cookies());
+        const before = stored();
+        const said = await act("Update");
+        const whole = Boolean(specOf(page).upload);
+        check((whole ? tab.url().includes("/Login.aspx") : said === `${sessionEnded} (ErrMessageStyle)`) && stored() === before,
+            `in Chromium, ${page} saved after the session ended says "${said}" on ${tab.url()}`);
+        if (kindOf(page) === "form")
+            await tab.screenshot({ path: `${shots}-SessionEnded.png`, fullPage: true });
+        await login();
+    }
+}
