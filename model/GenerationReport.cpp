@@ -27,12 +27,13 @@
 namespace
 {
 // The kinds of file written here and the rules their writers keep.
-const FileWriterRegistration writeAllLogWriter("Write All log", replacesLinks | wholeOnFullDisk |
-                                                                    usersOwnOnly |
+const FileWriterRegistration writeAllLogWriter("Write All log", replacesLinks | refusesNonFiles |
+                                                                    wholeOnFullDisk | usersOwnOnly |
                                                                     usersOwnFolderOnly);
-const FileWriterRegistration outputTreeWriter("output tree",
-                                              replacesLinks | wholeOnFullDisk | wholeAfterKill);
-const FileWriterRegistration supportCopyWriter("support-file copy", replacesLinks | wholeAfterKill);
+const FileWriterRegistration outputTreeWriter("output tree", replacesLinks | refusesNonFiles |
+                                                                 wholeOnFullDisk | wholeAfterKill);
+const FileWriterRegistration supportCopyWriter("support-file copy",
+                                               replacesLinks | refusesNonFiles | wholeAfterKill);
 const FileWriterRegistration sweepWriter("sweep", leavesLinks | usersOwnOnly);
 
 constexpr const char* kLeftTemporariesHeading =

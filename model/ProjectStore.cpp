@@ -50,9 +50,9 @@
 namespace
 {
 // The kinds of file written here and the rules their writers keep.
-const FileWriterRegistration projectFileWriter("project file", replacesLinks | wholeOnFullDisk |
-                                                                   wholeAfterKill |
-                                                                   oneInstanceAtATime);
+const FileWriterRegistration projectFileWriter("project file",
+                                               replacesLinks | refusesNonFiles | wholeOnFullDisk |
+                                                   wholeAfterKill | oneInstanceAtATime);
 const FileWriterRegistration unreadableSaveWriter("unreadable save", leavesLinks | keepsWhatStands);
 
 constexpr int archiveBufferSize = 1 << 16;
