@@ -13,8 +13,8 @@
 namespace
 {
 // The kind of file written here and the rules its writer keeps.
-const FileWriterRegistration sqlScriptWriter("sql script",
-                                             replacesLinks | wholeOnFullDisk | wholeAfterKill);
+const FileWriterRegistration sqlScriptWriter("sql script", replacesLinks | refusesNonFiles |
+                                                               wholeOnFullDisk | wholeAfterKill);
 
 // The tables of the database script: master tables, then transaction tables.
 template <class Visit> void ForEachScriptTable(const Module& module, Visit visit)

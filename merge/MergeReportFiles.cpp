@@ -11,8 +11,8 @@
 namespace
 {
 // The kinds of file written here and the rules their writers keep.
-const FileWriterRegistration mergeReportWriter("merge report", replacesLinks | wholeOnFullDisk |
-                                                                   usersOwnOnly |
+const FileWriterRegistration mergeReportWriter("merge report", replacesLinks | refusesNonFiles |
+                                                                   wholeOnFullDisk | usersOwnOnly |
                                                                    usersOwnFolderOnly);
 const FileWriterRegistration mergeLogWriter("merge log",
                                             replacesLinks | usersOwnOnly | usersOwnFolderOnly);

@@ -45,7 +45,8 @@ namespace
 {
 // The kind of file written here and the rules its writer keeps.
 const FileWriterRegistration duplicateNamesWriter("duplicate-name report",
-                                                  replacesLinks | wholeOnFullDisk | usersOwnOnly |
+                                                  replacesLinks | refusesNonFiles |
+                                                      wholeOnFullDisk | usersOwnOnly |
                                                       usersOwnFolderOnly);
 } // namespace
 

@@ -27,12 +27,13 @@
 namespace
 {
 // The kinds of file written here and the rules their writers keep.
-const FileWriterRegistration writeAllLogWriter("Write All log", replacesLinks | wholeOnFullDisk |
-                                                                    usersOwnOnly |
+const FileWriterRegistration writeAllLogWriter("Write All log", replacesLinks | refusesNonFiles |
+                                                                    wholeOnFullDisk | usersOwnOnly |
                                                                     usersOwnFolderOnly);
-const FileWriterRegistration outputTreeWriter("output tree",
-                                              replacesLinks | wholeOnFullDisk | wholeAfterKill);
-const FileWriterRegistration supportCopyWriter("support-file copy", replacesLinks | wholeAfterKill);
+const FileWriterRegistration outputTreeWriter("output tree", replacesLinks | refusesNonFiles |
+                                                                 wholeOnFullDisk | wholeAfterKill);
+const FileWriterRegistration supportCopyWriter("support-file copy",
+                                               replacesLinks | refusesNonFiles | wholeAfterKill);
 const FileWriterRegistration sweepWriter("sweep", leavesLinks | usersOwnOnly);
 
 constexpr const char* kLeftTemporariesHeading =
@@ -284,24 +285,14 @@ bool GenerationReport::OpenFile(TextFile& file, const CString& path,
     const bool begun = replacement.Begin(folder.descriptor, name, mode, hold, expected,
                                          FileReplacementAt::Bytes::whole);
     m_lastFileReplaced = begun && replacement.IsReplacing();
-    if (!begun && errno != EINVAL)
+    if (!begun)
     {
-        AddUnwrittenFile(path, std::strerror(errno));
+        AddUnwrittenFile(path, WriteFailureAt(folder.descriptor, name, errno).c_str());
         return false;
     }
-    if (replacement.IsBegun())
-    {
-        // The whole text is compared with the file there before anything is written.
-        file.Collect();
-        m_replacements.insert_or_assign(&file, std::move(replacement));
-        return true;
-    }
-    // A device or a pipe at the name is written through, as it stands.
-    if (file.Open(CreateFileAt(folder.descriptor, name)) == nullptr)
-    {
-        RecordFile(path, file);
-        return false;
-    }
+    // The whole text is compared with the file there before anything is written.
+    file.Collect();
+    m_replacements.insert_or_assign(&file, std::move(replacement));
     return true;
 }
 
@@ -329,7 +320,7 @@ bool GenerationReport::CopyFile(const CString& source, const CString& destinatio
         KeepFile(destination);
         return true;
     }
-    AddUnwrittenFile(destination, std::strerror(errno));
+    AddUnwrittenFile(destination, WriteFailureAt(folder.descriptor, name, errno).c_str());
     return false;
 }
 

@@ -103,16 +103,18 @@ public:
     bool MakeFolderChain(const CString& path) { return m_folders.Ensure(path); }
     // Opens the file for writing through the output root, under a temporary name beside it that
     // RecordFile renames over the name (FileReplacementAt): a link or a file with other names at
-    // its path is replaced (noted) and never written through. A failure is recorded with its
-    // reason. True when the file is open. Without a root, a file of the trace folder is made
-    // readable by the user only.
+    // its path is replaced (noted) and never written through; a folder, a device, a named pipe
+    // or a socket there stays as it is, nothing written into it, and is named ("it is a device,
+    // not a file"). A failure is recorded with its reason. True when the file is open. Without a
+    // root, a file of the trace folder is made readable by the user only.
     bool OpenFile(TextFile& file, const CString& path);
     // Opens the file as OpenFile does, writes the text as the whole file and records it; true
     // when it was written.
     bool SaveText(const CString& path, const CString& text);
     // Copies the source file to the destination through the output root, keeping an existing
-    // destination unless overwrite is set (which is no failure); a link at the destination is
-    // replaced (noted). A copy not made is recorded with its reason.
+    // destination file unless overwrite is set (which is no failure); a link at the destination
+    // is replaced (noted), and what no file may replace is refused as OpenFile refuses it. A copy
+    // not made is recorded with its reason.
     bool CopyFile(const CString& source, const CString& destination, bool overwrite);
     // Notes what was taken away from the file's name ("it was a hard link"), the path a model
     // path; nothing when it is empty.

@@ -46,7 +46,8 @@
 namespace
 {
 // The kind of file written here and the rules its writer keeps.
-const FileWriterRegistration usageDumpWriter("usage dump", replacesLinks | wholeOnFullDisk);
+const FileWriterRegistration usageDumpWriter("usage dump",
+                                             replacesLinks | refusesNonFiles | wholeOnFullDisk);
 
 EntityUsageSet& CurrentUsageSet()
 {

@@ -42,7 +42,8 @@
 namespace
 {
 // The kind of file written here and the rules its writer keeps.
-const FileWriterRegistration errorLogWriter("error log", replacesLinks | wholeOnFullDisk);
+const FileWriterRegistration errorLogWriter("error log",
+                                            replacesLinks | refusesNonFiles | wholeOnFullDisk);
 
 CString TextAt(const std::vector<CString>& list, int index)
 {

@@ -50,9 +50,9 @@
 namespace
 {
 // The kinds of file written here and the rules their writers keep.
-const FileWriterRegistration projectFileWriter("project file", replacesLinks | wholeOnFullDisk |
-                                                                   wholeAfterKill |
-                                                                   oneInstanceAtATime);
+const FileWriterRegistration projectFileWriter("project file",
+                                               replacesLinks | refusesNonFiles | wholeOnFullDisk |
+                                                   wholeAfterKill | oneInstanceAtATime);
 const FileWriterRegistration unreadableSaveWriter("unreadable save", leavesLinks | keepsWhatStands);
 
 constexpr int archiveBufferSize = 1 << 16;
@@ -314,6 +314,21 @@ CString LostAttributesText(const char* path, const std::vector<std::string>& los
     return text;
 }
 
+// A save refuses a name that holds no file (a folder, a device, a named pipe, a socket), or a link
+// it follows to one, before it writes anything there or beside it; the text that says so.
+std::optional<CString> NotAFileRefusal(const char* path, const FileReplacement& replacement)
+{
+    const char* kind = replacement.GetNotAFile();
+    if (kind == nullptr)
+        return std::nullopt;
+    const std::string hostPath = ToHostPath(path);
+    const std::string subject = replacement.GetTarget() == hostPath
+                                    ? hostPath
+                                    : hostPath + " leads to " + replacement.GetTarget() + ", which";
+    return CString(NotAFileText(subject, kind).c_str()) +
+           ", so the project was not saved there.\nSave it under another name.";
+}
+
 // A failure of the temporary file of a save names the file the user saves.
 std::string NamingTarget(const std::string& failure, const FileReplacement& replacement,
                          const char* path)
@@ -443,11 +458,10 @@ std::function<void()> saveLockWaiting;
 // What Cancel does while another instance saves the file, for a project that stays open.
 constexpr const char* projectUnsaved = "leave the project unsaved for now";
 
-// The file whose save lock a save of the model path takes: the one its links lead to, when the
-// save follows them.
-std::string LockedTarget(const char* path, bool followLinks = true)
+// The file whose save lock a save of the model path takes: the one its links lead to.
+std::string LockedTarget(const char* path)
 {
-    return FileReplacement(ToHostPath(path), followLinks).GetTarget();
+    return FileReplacement(ToHostPath(path)).GetTarget();
 }
 
 // Whether a save to a path the user gave follows the symbolic links there: it does when the user
@@ -646,7 +660,13 @@ void ProjectStore::SetSaveLockWaiting(std::function<void()> waiting)
 std::optional<SaveLock> ProjectStore::LockForSave(const char* path, const char* onCancel,
                                                   bool followLinks)
 {
-    const std::string target = LockedTarget(path, followLinks);
+    const FileReplacement replacement(ToHostPath(path), followLinks);
+    if (const std::optional<CString> refusal = NotAFileRefusal(path, replacement))
+    {
+        AfxMessageBox(*refusal, MB_OK | MB_ICONERROR);
+        return std::nullopt;
+    }
+    const std::string& target = replacement.GetTarget();
     for (;;)
     {
         SaveLock lock = SaveLock::Take(target, saveLockWait, saveLockWaiting);
@@ -736,6 +756,9 @@ std::optional<CString> ProjectStore::SaveQuietly(ForgeonProject* project, const 
 {
     if (IsEmptyPath(path))
         return CString("No file name was given.");
+    if (std::optional<CString> refusal =
+            NotAFileRefusal(path, FileReplacement(ToHostPath(path), /*followLinks=*/false)))
+        return refusal;
     std::optional<mode_t> mode;
     struct stat original;
     if (!IsEmptyPath(projectPath) && ::stat(ToHostPath(projectPath).c_str(), &original) == 0)
@@ -760,6 +783,8 @@ ProjectStore::Save(ForgeonProject* project, const char* path, std::optional<mode
 {
     m_lostAttributes.clear();
     FileReplacement replacement(ToHostPath(path), followLinks);
+    if (const std::optional<CString> refusal = NotAFileRefusal(path, replacement))
+        return SaveFailure{*refusal, MB_OK | MB_ICONERROR};
     if (replacement.IsTargetProtected())
         return SaveFailure{CString(path) + " is read-only, so the project was not saved.\nSave "
                                            "it under another name, or make the file writable.",
@@ -801,7 +826,11 @@ ProjectStore::Save(ForgeonProject* project, const char* path, std::optional<mode
                 return refused;
         }
         if (!replacement.Commit(/*keepExisting=*/false))
+        {
+            if (const std::optional<CString> refusal = NotAFileRefusal(path, replacement))
+                return SaveFailure{*refusal, MB_OK | MB_ICONERROR};
             failure = CFileException(CFileException::CauseFromErrno(errno), errno, path).what();
+        }
         else
         {
             if (written != nullptr)

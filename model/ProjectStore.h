@@ -65,9 +65,12 @@ public:
     // (the project argument is then not used). FALSE for an empty path, and after a failure,
     // which has been reported. A save goes through a symbolic link of the user's own to the file
     // it leads to, keeps the old file's permission bits and refuses a file the user made
-    // read-only. A link on the way that another user made is never gone through: the user is
-    // asked whether to replace the link at the path with the project's own file, or told that a
-    // sticky folder keeps it; FALSE when not replaced.
+    // read-only, and a name that holds no file (a folder, a device, a named pipe, a socket, or a
+    // link it follows to one) before anything is written: "<path> is a device, not a file, so
+    // the project was not saved there.", and the node stays as it was. A link on the way that
+    // another user made is never gone through: the user is asked whether to replace the link at the
+    // path with the project's own file, or told that a sticky folder keeps it; FALSE when not
+    // replaced.
     BOOL ArchiveProject(ForgeonProject* project, const char* path, BOOL load);
     // Reads the project the bytes hold, as a save writes them, into the open project's place as
     // opening a file does; the archive version the open project was read with stays. FALSE after
@@ -179,6 +182,8 @@ private:
     // when the save follows them. While another instance holds it past the wait, asks whether to
     // wait again, onCancel saying what Cancel does ("Cancel to <onCancel>."); nothing when the
     // user cancelled. A lock that cannot be had is given as it is: UnlockedCommitCheck then asks.
+    // A name that holds no file (a folder, a device, a named pipe, a socket, or a link followed to
+    // one) is refused, said and nothing given, before the lock file is made beside it.
     static std::optional<SaveLock> LockForSave(const char* path, const char* onCancel,
                                                bool followLinks = true);
     // Names the attributes the last save lost, when it lost any.

@@ -28,8 +28,9 @@
 namespace
 {
 // The kind of file written here and the rules its writer keeps.
-const FileWriterRegistration desktopEntryWriter("desktop entry",
-                                                replacesLinks | wholeOnFullDisk | wholeAfterKill);
+const FileWriterRegistration desktopEntryWriter("desktop entry", replacesLinks | refusesNonFiles |
+                                                                     wholeOnFullDisk |
+                                                                     wholeAfterKill);
 
 constexpr UINT IDD_ABOUTBOX = 100;
 int startupPauseMs = 2500;

@@ -58,9 +58,9 @@
 namespace
 {
 // The kinds of file written here and the rules their writers keep.
-const FileWriterRegistration backupCopyWriter("backup copy", replacesLinks | wholeOnFullDisk |
-                                                                 wholeAfterKill | usersOwnOnly |
-                                                                 usersOwnFolderOnly);
+const FileWriterRegistration backupCopyWriter("backup copy", replacesLinks | refusesNonFiles |
+                                                                 wholeOnFullDisk | wholeAfterKill |
+                                                                 usersOwnOnly | usersOwnFolderOnly);
 const FileWriterRegistration keptLeftoverWriter("kept leftover", leavesLinks | keepsWhatStands |
                                                                      usersOwnOnly |
                                                                      usersOwnFolderOnly);

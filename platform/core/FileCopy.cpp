@@ -70,6 +70,9 @@ BOOL CopyFile(const char* existingPath, const char* newPath, BOOL failIfExists)
     if (!source.IsOpen())
         return FALSE;
     FileReplacement replacement(ToHostPath(newPath));
+    // No file is copied over what no file may replace, kept or not.
+    if (replacement.GetNotAFile() != nullptr)
+        return FALSE;
     struct stat targetInfo;
     const bool exists = ::stat(replacement.GetTarget().c_str(), &targetInfo) == 0;
     if (exists && (failIfExists || replacement.IsTargetProtected()))
@@ -94,7 +97,8 @@ BOOL CopyFileAt(const char* existingPath, int folder, const std::string& name, B
         return FALSE;
     struct stat targetInfo;
     const bool exists = ::fstatat(folder, name.c_str(), &targetInfo, AT_SYMLINK_NOFOLLOW) == 0;
-    if (exists && failIfExists)
+    // What no file may replace is refused below, kept or not.
+    if (exists && failIfExists && NotAFileKind(targetInfo) == nullptr)
     {
         errno = EEXIST;
         return FALSE;

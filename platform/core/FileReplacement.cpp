@@ -135,6 +135,40 @@ Descriptor OpenLeftBehind(int folder, const char* entry, std::string_view header
 }
 } // namespace
 
+const char* NotAFileKind(const struct stat& standing)
+{
+    switch (standing.st_mode & S_IFMT)
+    {
+    case S_IFREG:
+    case S_IFLNK:
+        return nullptr;
+    case S_IFDIR:
+        return "a folder";
+    case S_IFCHR:
+    case S_IFBLK:
+        return "a device";
+    case S_IFIFO:
+        return "a named pipe";
+    case S_IFSOCK:
+        return "a socket";
+    default:
+        return "something other than a file";
+    }
+}
+
+bool MayTakePlaceOf(const struct stat& standing)
+{
+    if (NotAFileKind(standing) == nullptr)
+        return true;
+    errno = S_ISDIR(standing.st_mode) ? EISDIR : EINVAL;
+    return false;
+}
+
+std::string NotAFileText(const std::string& subject, const char* kind)
+{
+    return subject + " is " + kind + ", not a file";
+}
+
 int RenameKeepingExisting(const char* from, const char* to)
 {
 #ifdef RENAME_NOREPLACE
@@ -365,6 +399,14 @@ bool FileReplacement::IsTargetProtected() const
            ::access(m_target.c_str(), W_OK) != 0;
 }
 
+const char* FileReplacement::GetNotAFile() const
+{
+    struct stat standing;
+    if (::lstat(m_target.c_str(), &standing) != 0 || MayTakePlaceOf(standing))
+        return nullptr;
+    return NotAFileKind(standing);
+}
+
 bool FileReplacement::CreateTemporary()
 {
     if (m_followError != 0)
@@ -372,6 +414,8 @@ bool FileReplacement::CreateTemporary()
         errno = m_followError;
         return false;
     }
+    if (GetNotAFile() != nullptr)
+        return false;
     RemoveTemporary();
     static std::atomic<unsigned> counter{0};
     for (int attempt = 0; attempt < maxTemporaryNameTries; ++attempt)
@@ -399,11 +443,17 @@ bool FileReplacement::CreateTemporary()
 
 bool FileReplacement::Commit(bool keepExisting, std::optional<mode_t> newFileMode)
 {
+    // What came at the target while the file was written is looked at again.
+    struct stat old;
+    const bool exists = ::lstat(m_target.c_str(), &old) == 0;
+    if (exists && !MayTakePlaceOf(old))
+    {
+        RemoveTemporary();
+        return false;
+    }
     // A link, or a file with other names, at a name whose links are not followed is no file of
     // the user's: the new file takes nothing of it.
-    struct stat old;
-    const bool replacing = ::lstat(m_target.c_str(), &old) == 0 && S_ISREG(old.st_mode) &&
-                           (m_followLinks || old.st_nlink == 1);
+    const bool replacing = exists && S_ISREG(old.st_mode) && (m_followLinks || old.st_nlink == 1);
     m_lostAttributes.clear();
     if (replacing)
         m_lostAttributes = GiveOwnerOf(old, m_descriptor);

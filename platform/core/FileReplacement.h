@@ -57,6 +57,9 @@ public:
     // The target exists and the user protected it: it is not writable for this user, or none
     // of its write bits is set (which also counts for the superuser, whom access() lets write).
     bool IsTargetProtected() const;
+    // What stands at the target when no file may take its place (NotAFileKind), with errno set
+    // as MayTakePlaceOf sets it; null when nothing stands there or the target may be replaced.
+    const char* GetNotAFile() const;
     // The temporary files of the target (TemporaryNameFor) that a save left behind,
     // oldest first: regular files of this user that begin with the header, that no save finished
     // at their names and whose lock no process holds, whatever process number their names give;
@@ -86,7 +89,8 @@ public:
     static bool KeepLeftTemporary(const std::string& temporary, const std::string& keptPath,
                                   std::string_view header, std::time_t minimumAge);
     // Makes a new, empty temporary file beside the target, mode 0600, and keeps it open for
-    // reading and writing, locked (LockWholeFile) until it is closed. False with errno set.
+    // reading and writing, locked (LockWholeFile) until it is closed. A target that no file may
+    // replace (GetNotAFile) is refused before anything is made. False with errno set.
     bool CreateTemporary();
     const std::string& GetTemporary() const { return m_temporary; }
     // The open temporary file; it stays this object's to close.
@@ -97,8 +101,9 @@ public:
     // Puts the temporary file in the target's place: it takes the mode set, or the permission
     // bits (and, where the host allows, the owner) of the target it replaces, or newFileMode
     // when there was none and it is given, or 0666 under the umask. With keepExisting an
-    // existing target stays and the commit fails with EEXIST. False with errno set; the
-    // temporary file is then removed.
+    // existing target stays and the commit fails with EEXIST; a target that no file may replace
+    // (GetNotAFile), which may have come since the temporary was made, stays too. False with
+    // errno set; the temporary file is then removed.
     bool Commit(bool keepExisting, std::optional<mode_t> newFileMode = std::nullopt);
     // What of the file replaced the commit could not give the new file, each as "<name>
     // (<reason>)": its owner or group (GiveOwnerOf), its extended attributes (access control
@@ -133,6 +138,19 @@ private:
     std::optional<mode_t> m_mode;
     std::vector<std::string> m_lostAttributes;
 };
+
+// What stands at a name, whose status (links not followed) is given, when no file written there
+// may take its place: "a folder", "a device", "a named pipe", "a socket" ("something other than a
+// file" for any other kind). Null for a regular file or a symbolic link, whose place the writer's
+// link rules decide.
+const char* NotAFileKind(const struct stat& standing);
+
+// Refuses what NotAFileKind names: false with errno EISDIR for a folder, EINVAL for the rest,
+// which then stays as it is.
+bool MayTakePlaceOf(const struct stat& standing);
+
+// What a refusal of NotAFileKind says: "<subject> is a device, not a file".
+std::string NotAFileText(const std::string& subject, const char* kind);
 
 // Gives the open file the owner and group of the replaced file, whose status is given, as far as
 // the host allows: only the superuser may give a file away, so a refusal keeps the group where

@@ -12,6 +12,7 @@
 #include <fcntl.h>
 #include <string>
 #include <string_view>
+#include <sys/stat.h>
 #include <unistd.h>
 #include <utility>
 #include <vector>
@@ -220,16 +221,8 @@ bool FileReplacementAt::Begin(int folder, const std::string& name, mode_t newFil
     m_madeAtName = false;
     m_nameTaken = true;
     m_replacedLink = DescribeLinkAt(folder, name, info);
-    if (S_ISDIR(info.st_mode))
-    {
-        errno = EISDIR;
+    if (!MayTakePlaceOf(info))
         return false;
-    }
-    if (!S_ISREG(info.st_mode) && !S_ISLNK(info.st_mode))
-    {
-        errno = EINVAL;
-        return false;
-    }
     // The owner with the write bit may write; for anyone else the host is asked.
     const bool ownerWrites = info.st_uid == ::geteuid() && (info.st_mode & S_IWUSR) != 0;
     if (S_ISREG(info.st_mode) &&
@@ -434,6 +427,16 @@ void FileReplacementAt::Abandon()
     }
     m_temporary.clear();
     Finish();
+}
+
+std::string WriteFailureAt(int folder, const std::string& name, int error)
+{
+    struct stat standing;
+    const char* kind = (error == EISDIR || error == EINVAL) &&
+                               ::fstatat(folder, name.c_str(), &standing, AT_SYMLINK_NOFOLLOW) == 0
+                           ? NotAFileKind(standing)
+                           : nullptr;
+    return kind != nullptr ? NotAFileText("it", kind) : std::strerror(error);
 }
 
 ReserveCall SetReserveCall(ReserveCall call)

@@ -54,15 +54,14 @@ public:
     // else as a temporary beside it, which takes the replaced file's mode; for whole bytes the
     // temporary waits for CommitWhole. Streamed bytes always go to a temporary, so that a kill
     // part way leaves no cut file at the name. Refuses a name the user protected (a regular file
-    // without a write bit, or not writable for this user) with EACCES, a folder with EISDIR and
-    // whatever else is no regular file nor link with EINVAL. False with errno set.
+    // without a write bit, or not writable for this user) with EACCES, and whatever no file may
+    // replace (MayTakePlaceOf: a folder, a device, a named pipe, a socket) before anything is
+    // written. False with errno set.
     bool Begin(int folder, const std::string& name, mode_t newFileMode,
                FolderHold hold = FolderHold::duplicate, NameExpected expected = NameExpected::free,
                Bytes bytes = Bytes::streamed);
     // Something stood at the name: the file replaces it through a temporary.
     bool IsReplacing() const { return m_nameTaken; }
-    // A file was begun and is neither committed nor abandoned.
-    bool IsBegun() const { return m_begun; }
     // The open temporary; it stays this object's.
     int GetDescriptor() const { return m_file.Get(); }
     // The regular file of the name, when one stood there; null otherwise.
@@ -129,6 +128,10 @@ private:
     bool m_leftCut = false;
     std::vector<std::string> m_lost;
 };
+
+// Why no file was written at the name inside the open folder, errno given: what stands there when
+// no file may take its place ("it is a device, not a file"), else the host's reason.
+std::string WriteFailureAt(int folder, const std::string& name, int error);
 
 // The system calls that take room for a file's bytes (fallocate) and write them (pwrite); tests
 // put others in their place, to fail as a full disk or a quota does. Each returns the one

@@ -31,6 +31,11 @@ enum FileWriterRule : unsigned
     // A symbolic link at its name, a path the user set, is followed to the folder it leads to; a
     // link that leads nowhere stays and nothing is made where it points.
     followsLinks = 1u << 9,
+    // Anything at its name that no file may replace (a folder, a device, a named pipe, a socket,
+    // or a link it follows to one) stays as it was, nothing written into it or beside it; a
+    // writer that tells the user of its files names it and what it is ("it is a device, not a
+    // file"). It writes through the door that refuses them (FileReplacement, FileReplacementAt).
+    refusesNonFiles = 1u << 10,
 };
 
 // A kind of file the program writes (or takes away), and the rules its writer keeps.

@@ -22,14 +22,15 @@
 namespace
 {
 // The kinds of file written here and the rules their writers keep.
-const FileWriterRegistration harnessSetWriter("harness set",
-                                              replacesLinks | usersOwnOnly | usersOwnFolderOnly);
-const FileWriterRegistration harnessReportWriter("harness report", replacesLinks | wholeOnFullDisk |
-                                                                       usersOwnOnly |
-                                                                       usersOwnFolderOnly);
+const FileWriterRegistration harnessSetWriter("harness set", replacesLinks | refusesNonFiles |
+                                                                 usersOwnOnly | usersOwnFolderOnly);
+const FileWriterRegistration harnessReportWriter("harness report",
+                                                 replacesLinks | refusesNonFiles | wholeOnFullDisk |
+                                                     usersOwnOnly | usersOwnFolderOnly);
 const FileWriterRegistration harnessFailedWriter("harness failed-files list",
-                                                 replacesLinks | usersOwnOnly | usersOwnFolderOnly);
-const FileWriterRegistration harnessResultWriter("harness result", replacesLinks);
+                                                 replacesLinks | refusesNonFiles | usersOwnOnly |
+                                                     usersOwnFolderOnly);
+const FileWriterRegistration harnessResultWriter("harness result", replacesLinks | refusesNonFiles);
 
 constexpr char kSeparatorChar = '=';
 constexpr int kSeparatorLength = 40;

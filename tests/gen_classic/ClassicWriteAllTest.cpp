@@ -369,7 +369,7 @@ TEST_F(ClassicWriteAllTest, ALogThatCannotBeWrittenIsNamedAndIsNoErrorOfTheRun)
     ASSERT_EQ(m_boxes.Shown().size(), 1u);
     EXPECT_EQ(m_boxes.Shown()[0].text, writeAll.GetReport().GetText().str() + "\nThe log " +
                                            Path("ForgeonWriteErrors.txt").string() +
-                                           " could not be written: Is a directory");
+                                           " could not be written: it is a folder, not a file");
 }
 
 TEST_F(ClassicWriteAllTest, AMessageOfManyFailuresShowsTheFirstLinesAndWhereTheLogHoldsThemAll)

@@ -72,8 +72,9 @@ TEST_F(WriteAllPagesWithoutWriter, AFailedRunSaysWhyTheModifiedFilesWereNotCopie
     const std::string util = (shop.ApplicationFolder() / "Util").string();
     const std::string modified = (shop.Root() / "Shop" / "_modifiedCode").string();
     ASSERT_EQ(1u, boxes.Shown().size());
-    EXPECT_EQ("These files could not be written:\n" + util + "/Menus.cs (Is a directory)\n" +
-                  notGenerated + "\nYour modified files were not copied:\n" + modified +
+    EXPECT_EQ("These files could not be written:\n" + util +
+                  "/Menus.cs (it is a folder, not a file)\n" + notGenerated +
+                  "\nYour modified files were not copied:\n" + modified +
                   " (not every file was written)",
               boxes.Shown()[0].text);
 }

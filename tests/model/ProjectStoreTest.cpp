@@ -24,6 +24,7 @@
 #include "tests/model/TrailingSettings.h"
 #include "tests/support/ArchiveBytes.h"
 #include "tests/support/HostFiles.h"
+#include "tests/support/NotAFileNodes.h"
 #include "tests/support/RecordBytes.h"
 #include "tests/support/TempFolder.h"
 #include "tests/support/ThreadTime.h"
@@ -827,6 +828,40 @@ TEST_F(ProjectStoreTest, SaveRefusesReadOnlyFilesKeepsTheModeAndWritesThroughALi
         HostPathOf("private.wvt"), HostPathOf("target.wvt")};
     EXPECT_EQ(expectedFiles, FilesIn(m_folder.Path()));
 }
+
+class SaveOntoNotAFileTest : public ProjectStoreTest,
+                             public ::testing::WithParamInterface<NotAFileNode>
+{
+};
+
+// A save at a name that holds no file, or a link of the user's that leads to a device, is refused
+// before anything is written there or beside it (no temporary, no lock file), naming the path
+// and what it holds; the node stays as it was.
+TEST_P(SaveOntoNotAFileTest, IsRefusedNamingWhatTheNameHolds)
+{
+    const NotAFileNode& node = GetParam();
+    const std::filesystem::path at = HostPathOf("shop.wvt");
+    const std::filesystem::path device = at.string() + ".device";
+    if (const std::string why = node.plant(at); !why.empty())
+        GTEST_SKIP() << why;
+    const std::optional<NodeIdentity> planted = IdentityOf(at);
+    const std::optional<NodeIdentity> led = IdentityOf(device);
+    const std::vector<std::filesystem::path> files = FilesIn(m_folder.Path());
+    EveryClassProject built;
+    EXPECT_FALSE(m_store.ArchiveProject(built.GetProject(), PathOf("shop.wvt"), FALSE));
+    const std::string subject =
+        node.isLink ? at.string() + " leads to " + device.string() + ", which" : at.string();
+    EXPECT_EQ(LastBox(), subject + " is " + node.kind +
+                             ", not a file, so the project was not saved there.\nSave it under "
+                             "another name.");
+    EXPECT_EQ(m_boxes.Shown().size(), 1u);
+    EXPECT_EQ(IdentityOf(at), planted);
+    EXPECT_EQ(IdentityOf(device), led);
+    EXPECT_EQ(FilesIn(m_folder.Path()), files);
+}
+
+INSTANTIATE_TEST_SUITE_P(EveryKind, SaveOntoNotAFileTest, ::testing::ValuesIn(NotAFileNodes()),
+                         NotAFileNodeName);
 
 TEST_F(ProjectStoreTest, MergeLoadsKeepTheRoleCounterAndOrdinaryLoadsResetItToTheHighestRead)
 {

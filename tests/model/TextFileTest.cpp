@@ -298,11 +298,12 @@ TEST(TextFileFailureTest, FailedWriteIsReportedAtTheWriteWhenFlushedAndAtCloseOt
     EXPECT_EQ(full, unflushed.GetFailure());
     EXPECT_TRUE(unflushed.GetOpenError().IsEmpty());
 
+    // A file written whole through a temporary never takes a device's place, nor writes into it.
     GenerationReport report;
     EXPECT_FALSE(SaveTextFile("/dev/full", "text\n", report));
     ASSERT_EQ(1u, report.GetUnwrittenFiles().size());
     EXPECT_EQ(CString("/dev/full"), report.GetUnwrittenFiles()[0].name);
-    EXPECT_EQ(full, report.GetUnwrittenFiles()[0].reason);
+    EXPECT_EQ(CString("it is a device, not a file"), report.GetUnwrittenFiles()[0].reason);
 }
 
 } // namespace

@@ -21,6 +21,7 @@
 #include "tests/shell/ShellTestSupport.h"
 #include "tests/support/EndedProcess.h"
 #include "tests/support/FileSizeLimit.h"
+#include "tests/support/NotAFileNodes.h"
 #include "tests/support/OtherUser.h"
 
 #include <chrono>
@@ -29,6 +30,7 @@
 #include <fcntl.h>
 #include <functional>
 #include <map>
+#include <optional>
 #include <set>
 #include <sys/resource.h>
 #include <sys/stat.h>
@@ -138,6 +140,8 @@ TEST(FileWritersTest, EveryRegisteredWriterMeetsTheFaultsItsRulesName)
 
     // While set, another instance holds the save lock: the save asks, and the project is unsaved.
     bool anotherInstanceSaves = false;
+    // While set, something that no file may replace stands at the writer's name.
+    bool notAFileAtName = false;
 
     // A merge report, or the phase log written as the merge goes.
     const auto writeMergeFile = [](bool log, const char* path)
@@ -164,12 +168,13 @@ TEST(FileWritersTest, EveryRegisteredWriterMeetsTheFaultsItsRulesName)
         {"project file", projectFile,
          [&]
          {
-             if (!anotherInstanceSaves)
+             const bool asked = !anotherInstanceSaves && !notAFileAtName;
+             if (asked)
                  program.boxes.Answer(IDYES);
              const std::size_t shown = program.boxes.Shown().size();
              program.Doc().Save();
              const std::string said = SaidSince(program, shown);
-             if (!anotherInstanceSaves)
+             if (asked)
              {
                  EXPECT_NE(said.find("was changed by another program"), std::string::npos);
              }
@@ -286,9 +291,9 @@ TEST(FileWritersTest, EveryRegisteredWriterMeetsTheFaultsItsRulesName)
          {
              GenerationReport report;
              report.SetOutputRoot(outputRoot);
-             EXPECT_TRUE(report.CopyFile(supportSource.c_str(),
-                                         outputRoot + "includes\\calendar.css",
-                                         /*overwrite=*/true));
+             const bool copied = report.CopyFile(
+                 supportSource.c_str(), outputRoot + "includes\\calendar.css", /*overwrite=*/true);
+             EXPECT_TRUE(copied || notAFileAtName);
              return std::string(report.GetText());
          },
          true},
@@ -507,6 +512,69 @@ TEST(FileWritersTest, EveryRegisteredWriterMeetsTheFaultsItsRulesName)
             fs::rename(mine, folder);
     }
 
+    // Something that no file may replace at its name (a device, a named pipe a reader waits on,
+    // a socket, a folder, a link to a device): a writer that refuses such names leaves it as it
+    // was, writes nothing into it, leaves no temporary or lock file beside it, and one that tells
+    // the user names the path and what it holds. A link stays (a save follows the user's link,
+    // and refuses what it leads to) or is replaced by a file of its own, as links are; the device
+    // it led to stays as it was.
+    std::string devicesRefused;
+    notAFileAtName = true;
+    for (const NotAFileNode& node : NotAFileNodes())
+    {
+        for (const Writer& writer : writers)
+        {
+            if ((rules[writer.name] & refusesNonFiles) == 0)
+                continue;
+            SCOPED_TRACE(std::string(writer.name) + " at a " + node.name);
+            const fs::path at = writer.path;
+            const fs::path device = at.string() + ".device";
+            fs::create_directories(at.parent_path());
+            fs::remove_all(at);
+            if (const std::string why = node.plant(at); !why.empty())
+            {
+                devicesRefused = why;
+                break;
+            }
+            const std::optional<NodeIdentity> planted = IdentityOf(at);
+            const std::optional<NodeIdentity> led = IdentityOf(device);
+            // A writer that wrote through the pipe would find this reader.
+            const Descriptor reader(S_ISFIFO(planted->mode)
+                                        ? ::open(at.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC)
+                                        : -1);
+            const std::set<std::string> before = NamesIn(at.parent_path());
+            const std::string said = writer.write();
+            const std::optional<NodeIdentity> now = IdentityOf(at);
+            const bool linkReplaced = node.isLink && now && S_ISREG(now->mode);
+            if (!linkReplaced)
+            {
+                EXPECT_EQ(now, planted);
+            }
+            EXPECT_EQ(IdentityOf(device), led);
+            char byte = 0;
+            if (reader.IsOpen())
+            {
+                EXPECT_LE(::read(reader.Get(), &byte, 1), 0);
+            }
+            for (const std::string& name : NamesIn(at.parent_path()))
+                EXPECT_TRUE(before.contains(name) ||
+                            name.rfind(at.filename().string() + ".weavo-", 0) != 0)
+                    << name;
+            if (!linkReplaced && (writer.namesLinks || !said.empty()))
+            {
+                EXPECT_NE(said.find(at.string()), std::string::npos) << said;
+                EXPECT_NE(said.find(std::string("is ") + node.kind + ", not a file"),
+                          std::string::npos)
+                    << said;
+            }
+            fs::remove_all(at);
+            fs::remove(device);
+        }
+    }
+    notAFileAtName = false;
+    // The project file goes back to its name.
+    ASSERT_TRUE(program.Doc().Save());
+
     const fs::path outside = program.folder.Path() / "outside.txt";
     const fs::path absent = program.folder.Path() / "absent.txt";
     struct Plant
@@ -639,6 +707,10 @@ TEST(FileWritersTest, EveryRegisteredWriterMeetsTheFaultsItsRulesName)
         named =
             named || box.text.find("It is now a link to " + absent.string()) != std::string::npos;
     EXPECT_TRUE(named);
+    if (!devicesRefused.empty())
+        GTEST_SKIP() << devicesRefused
+                     << ": no device, nor a link to one, was planted at the writers' names; every "
+                        "other case ran";
 }
 
 // A full disk while a report or log is written: one written whole keeps the text it held, one

@@ -1,18 +1,23 @@
 #include "platform/core/FileCopy.h"
+#include "platform/core/Descriptor.h"
 #include "platform/core/FileReplacement.h"
 
 #include "tests/support/FileSizeLimit.h"
 #include "tests/support/HostFiles.h"
+#include "tests/support/NotAFileNodes.h"
 #include "tests/support/TempFolder.h"
 
 #include <gtest/gtest.h>
 
 #include <algorithm>
 #include <cerrno>
+#include <fcntl.h>
 #include <filesystem>
 #include <fstream>
+#include <optional>
 #include <string>
 #include <sys/stat.h>
+#include <vector>
 
 namespace
 {
@@ -114,4 +119,74 @@ TEST_F(FileCopyTest, AReplacementThatIsNotCommittedLeavesNothingBehind)
     EXPECT_FALSE(loop.CreateTemporary());
     EXPECT_EQ(errno, ELOOP);
 }
+
+class CopyOntoNotAFileTest : public FileCopyTest, public ::testing::WithParamInterface<NotAFileNode>
+{
+};
+
+// Something at the target that no file may replace, kept or not, is refused by both copies before
+// anything is written, and by a replacement's commit when it came while the file was written: it
+// stays as it was and nothing is left beside it. A copy through the folder replaces a link there
+// instead, as it replaces every link, and the device the link led to stays.
+TEST_P(CopyOntoNotAFileTest, IsRefusedAndStaysAsItWas)
+{
+    const NotAFileNode& node = GetParam();
+    Write("source.txt", "copied");
+    const fs::path target = PathOf("target");
+    const fs::path device = target.string() + ".device";
+    const int refusal = node.kind == std::string("a folder") ? EISDIR : EINVAL;
+    const Descriptor folder(::open(m_folder.Path().c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
+    ASSERT_TRUE(folder.IsOpen());
+    for (const bool failIfExists : {false, true})
+    {
+        SCOPED_TRACE(failIfExists ? "kept" : "replaced");
+        if (const std::string why = node.plant(target); !why.empty())
+            GTEST_SKIP() << why;
+        const std::vector<std::string> names = Names();
+        const std::optional<NodeIdentity> planted = IdentityOf(target);
+        const std::optional<NodeIdentity> led = IdentityOf(device);
+        errno = 0;
+        EXPECT_FALSE(Copy("source.txt", "target", failIfExists));
+        EXPECT_EQ(errno, refusal);
+        EXPECT_EQ(IdentityOf(target), planted);
+        errno = 0;
+        const bool copied = CopyFileAt(PathOf("source.txt").c_str(), folder.Get(), "target",
+                                       failIfExists ? TRUE : FALSE) != FALSE;
+        EXPECT_EQ(copied, node.isLink && !failIfExists);
+        if (node.isLink && !failIfExists)
+        {
+            EXPECT_EQ(ReadHostFile(target), "copied");
+        }
+        else
+        {
+            EXPECT_EQ(errno, node.isLink ? EEXIST : refusal);
+            EXPECT_EQ(IdentityOf(target), planted);
+        }
+        EXPECT_EQ(IdentityOf(device), led);
+        EXPECT_EQ(Names(), names);
+        fs::remove_all(target);
+        fs::remove(device);
+    }
+
+    // Planted while the replacement's file was written.
+    FileReplacement replacement(target.string());
+    ASSERT_TRUE(replacement.CreateTemporary());
+    ASSERT_EQ(node.plant(target), "");
+    const std::optional<NodeIdentity> planted = IdentityOf(target);
+    errno = 0;
+    EXPECT_EQ(replacement.Commit(/*keepExisting=*/false), node.isLink);
+    if (node.isLink)
+    {
+        EXPECT_TRUE(fs::is_regular_file(fs::symlink_status(target)));
+    }
+    else
+    {
+        EXPECT_EQ(errno, refusal);
+        EXPECT_EQ(IdentityOf(target), planted);
+    }
+    EXPECT_EQ(Names().size(), node.isLink ? 3u : 2u);
+}
+
+INSTANTIATE_TEST_SUITE_P(EveryKind, CopyOntoNotAFileTest, ::testing::ValuesIn(NotAFileNodes()),
+                         NotAFileNodeName);
 } // namespace
