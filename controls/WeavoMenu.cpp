@@ -343,6 +343,12 @@ WeavoMenuData* WeavoMenu::RecordOf(DWORD_PTR itemData) const
     return nullptr;
 }
 
+CString WeavoMenu::GetOwnerDrawnText(DWORD_PTR itemData) const
+{
+    const WeavoMenuData* record = RecordOf(itemData);
+    return record != nullptr ? record->text : CString();
+}
+
 void WeavoMenu::AlignAccelerators()
 {
     std::vector<CString> texts;

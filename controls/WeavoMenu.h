@@ -44,6 +44,7 @@ public:
 
     void DrawItem(LPDRAWITEMSTRUCT drawItem) override;
     void MeasureItem(LPMEASUREITEMSTRUCT measureItem) override;
+    CString GetOwnerDrawnText(DWORD_PTR itemData) const override;
     // Builds the tree of the menu resource; FALSE when it is missing or cannot be read.
     BOOL LoadMenu(UINT resourceId) override;
     // Destroys the menu, the popups' objects and the item records.

@@ -374,6 +374,11 @@ void CMenu::MeasureItem(LPMEASUREITEMSTRUCT) {}
 
 void CMenu::DrawItem(LPDRAWITEMSTRUCT) {}
 
+CString CMenu::GetOwnerDrawnText(DWORD_PTR) const
+{
+    return CString();
+}
+
 PopupMenuTracker SetPopupMenuTracker(PopupMenuTracker tracker)
 {
     return std::exchange(InstalledTracker(), std::move(tracker));

@@ -121,6 +121,9 @@ public:
     // to the object of the menu that holds the item. Nothing here.
     virtual void MeasureItem(LPMEASUREITEMSTRUCT measureItem);
     virtual void DrawItem(LPDRAWITEMSTRUCT drawItem);
+    // The text an owner-drawn item of the menu shows, its letter marked by "&" as in an item's
+    // string: the letter chooses the item while the menu is open. Empty here.
+    virtual CString GetOwnerDrawnText(DWORD_PTR itemData) const;
 
     HMENU m_hMenu = nullptr;
 };

@@ -1,6 +1,7 @@
 #include "platform/ui/MessageBridge.h"
 
 #include "platform/ui/DC.h"
+#include "platform/ui/DialogKeys.h"
 #include "platform/ui/QtGeometry.h"
 #include "platform/ui/SystemSettings.h"
 #include "platform/ui/ToolTipCtrl.h"
@@ -590,6 +591,10 @@ bool MessageBridge::eventFilter(QObject* watched, QEvent* event)
         const DispatchScope scope(typed);
         wnd->WindowProc(WM_CHAR, translation.character->wParam, translation.character->lParam);
     }
+    // An Enter that the control and its parents left goes to its dialog or form view.
+    if (event->type() == QEvent::KeyPress && dispatch.defaultDone && !event->isAccepted() &&
+        !alive.isNull() && IsEnterKey(*static_cast<QKeyEvent*>(event)))
+        PressButtonForEnter(window);
     // Consumed: a close the handler did not pass on leaves the window open.
     if (event->type() == QEvent::Close)
         event->setAccepted(dispatch.defaultDone && event->isAccepted());

@@ -9,6 +9,8 @@
 #include "platform/ui/WinApp.h"
 #include "platform/ui/Wnd.h"
 
+#include <QCoreApplication>
+#include <QKeyEvent>
 #include <QMainWindow>
 #include <QMenu>
 #include <QMenuBar>
@@ -18,6 +20,7 @@
 #include <QStyleOptionMenuItem>
 
 #include <algorithm>
+#include <vector>
 
 namespace
 {
@@ -162,6 +165,85 @@ private:
     QPointer<QWidget> m_owner;
 };
 
+// The letter the text underlines ("&x", before a tab), upper-cased; null when it underlines none.
+// "&&" shows an "&".
+QChar UnderlinedLetter(const QString& text)
+{
+    for (qsizetype at = 0; at + 1 < text.size() && text[at] != '\t'; ++at)
+    {
+        if (text[at] != '&')
+            continue;
+        if (text[++at] != '&')
+            return text[at].toUpper();
+    }
+    return QChar();
+}
+
+// The text the item shows: its own, or the one its menu draws for an owner-drawn item.
+QString ShownText(const QAction& action)
+{
+    HMENU menu = nullptr;
+    const MenuItem* item = OwnerDrawItem(action.text(), &menu);
+    if (item == nullptr)
+        return action.text();
+    const CMenu* object = CMenu::FromHandlePermanent(menu);
+    return object != nullptr ? ToQString(object->GetOwnerDrawnText(item->itemData)) : QString();
+}
+
+// A letter that the open menu underlines chooses its item, as Enter does, when one enabled item
+// underlines it; when several do, each press highlights the next of them and chooses none; a
+// grayed item's letter does nothing.
+class LetterChooser : public QObject
+{
+public:
+    using QObject::QObject;
+
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        if (event->type() != QEvent::KeyPress)
+            return false;
+        const auto* key = static_cast<QKeyEvent*>(event);
+        const Qt::KeyboardModifiers modifiers = key->modifiers() & ~Qt::ShiftModifier;
+        if (key->text().size() != 1 ||
+            (modifiers != Qt::NoModifier && modifiers != Qt::AltModifier))
+            return false;
+        auto* menu = static_cast<QMenu*>(watched);
+        const QChar letter = key->text().at(0).toUpper();
+        bool underlined = false;
+        std::vector<QAction*> items;
+        for (QAction* action : menu->actions())
+        {
+            if (!action->isVisible() || action->isSeparator() ||
+                UnderlinedLetter(ShownText(*action)) != letter)
+                continue;
+            underlined = true;
+            if (action->isEnabled())
+                items.push_back(action);
+        }
+        // A grayed item's letter leaves the menu as it is.
+        if (items.empty())
+            return underlined;
+        if (items.size() == 1)
+        {
+            menu->setActiveAction(items.front());
+            QKeyEvent enter(QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier);
+            QCoreApplication::sendEvent(menu, &enter);
+            return true;
+        }
+        const auto current = std::find(items.begin(), items.end(), menu->activeAction());
+        menu->setActiveAction(
+            current == items.end() || current + 1 == items.end() ? items.front() : *(current + 1));
+        return true;
+    }
+};
+
+// A Qt menu that shows the owner's owner-drawn items and takes their letters.
+void PrepareQMenu(QMenu* qmenu, QWidget* owner)
+{
+    qmenu->setStyle(new OwnerDrawStyle(owner, qmenu));
+    qmenu->installEventFilter(new LetterChooser(qmenu));
+}
+
 void SendCommand(QWidget* window, UINT id)
 {
     if (CWnd* wnd = CWnd::FromHandle(window))
@@ -174,7 +256,7 @@ void FillQMenu(QMenu* qmenu, HMENU menu, QWidget* owner, bool sendCommands);
 QMenu* PopupQMenu(const MenuItem& item, QWidget* owner, bool sendCommands, QWidget* parent)
 {
     auto* popup = new QMenu(ToQString(item.text), parent);
-    popup->setStyle(new OwnerDrawStyle(owner, popup));
+    PrepareQMenu(popup, owner);
     HMENU menu = item.popup;
     FillQMenu(popup, menu, owner, sendCommands);
     QObject::connect(popup, &QMenu::aboutToShow, popup,
@@ -247,7 +329,7 @@ UINT ExecPopupMenu(HMENU menu, CPoint point, CWnd* owner)
 {
     QMenu qmenu;
     QWidget* ownerWidget = owner != nullptr ? owner->GetSafeHwnd() : nullptr;
-    qmenu.setStyle(new OwnerDrawStyle(ownerWidget, &qmenu));
+    PrepareQMenu(&qmenu, ownerWidget);
     FillQMenu(&qmenu, menu, ownerWidget, false);
     const QAction* chosen = qmenu.exec(ToQPoint(point));
     return chosen != nullptr ? chosen->data().toUInt() : 0;

@@ -1,15 +1,23 @@
+#include "controls/WeavoMenu.h"
+#include "platform/ui/FrameWnd.h"
 #include "platform/ui/MenuData.h"
+#include "platform/ui/QtText.h"
+#include "shell/ShellResources.h"
 #include "shell/logic/TestHarness.h"
 #include "tests/shell/ShellTestSupport.h"
 
 #include <QAction>
+#include <QKeySequence>
 #include <QMainWindow>
 #include <QMenu>
 #include <QMenuBar>
 #include <QPainter>
+#include <QTest>
 
 #include <map>
 #include <set>
+#include <string>
+#include <vector>
 
 namespace
 {
@@ -88,6 +96,78 @@ TEST(MainMenuTest, AMenuItemReachesItsCommand)
     add->trigger();
     QApplication::processEvents();
     EXPECT_EQ(program.Project().GetModules().size(), modules + 1);
+}
+
+namespace
+{
+// A frame that records the commands its menu bar sends instead of running them.
+class CommandRecorder : public CFrameWnd
+{
+public:
+    BOOL OnCmdMsg(UINT id, int) override
+    {
+        m_commands.push_back(id);
+        return TRUE;
+    }
+    std::vector<UINT> m_commands;
+};
+
+// The key of the letter that the text underlines; 0 when none.
+Qt::Key UnderlinedKey(const CString& text)
+{
+    const QKeySequence mnemonic = QKeySequence::mnemonic(ToQString(text));
+    return mnemonic.isEmpty() ? Qt::Key(0) : mnemonic[0].key();
+}
+} // namespace
+
+// The program's menu on a frame of its own: each of its menus opened with Alt and its letter, a
+// letter that one enabled item underlines chooses that item and closes the menu; one that several
+// underline chooses none.
+TEST(MainMenuTest, ALetterTheOpenMenuUnderlinesChoosesItsItem)
+{
+    RunningProgram program;
+    ASSERT_TRUE(program.started);
+    CommandRecorder recorder;
+    ASSERT_TRUE(recorder.LoadFrame(IDR_MAINFRAME));
+    CMenu* bar = program.Frame().GetMenu();
+    recorder.SetMenu(bar);
+    recorder.ShowWindow(SW_SHOW);
+    QWidget* window = recorder.GetSafeHwnd();
+    window->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(window));
+    std::size_t letters = 0;
+    for (int position = 0; position < bar->GetMenuItemCount(); ++position)
+    {
+        CString title;
+        bar->GetMenuString(static_cast<UINT>(position), title, MF_BYPOSITION);
+        const auto* popup = dynamic_cast<WeavoMenu*>(bar->GetSubMenu(position));
+        ASSERT_NE(popup, nullptr);
+        std::map<Qt::Key, std::vector<UINT>> items;
+        for (int index = 0; index < popup->GetMenuItemCount(); ++index)
+        {
+            const WeavoMenuData& record = *popup->GetItemRecord(index);
+            if ((record.flags & (MF_GRAYED | MF_DISABLED)) == 0 && UnderlinedKey(record.text) != 0)
+                items[UnderlinedKey(record.text)].push_back(static_cast<UINT>(record.commandId));
+        }
+        for (const auto& [key, commands] : items)
+        {
+            SCOPED_TRACE(std::string(title.GetString()) + " " + static_cast<char>(key));
+            ++letters;
+            recorder.m_commands.clear();
+            QTest::keyClick(window, UnderlinedKey(title), Qt::AltModifier);
+            QWidget* open = QApplication::activePopupWidget();
+            ASSERT_NE(open, nullptr);
+            QTest::keyClick(open, key);
+            EXPECT_EQ(recorder.m_commands, commands.size() == 1 ? commands : std::vector<UINT>{});
+            QWidget* stillOpen = QApplication::activePopupWidget();
+            EXPECT_EQ(stillOpen == nullptr, commands.size() == 1);
+            if (stillOpen != nullptr)
+                QTest::keyClick(stillOpen, Qt::Key_Escape);
+        }
+    }
+    // New, Open, Save, Save As, Exit; Project Properties; Add, Delete, Rename; Write All, Sql
+    // Query; Merge Project, Sync DB; Manage Roles; About.
+    EXPECT_EQ(letters, 15u);
 }
 
 TEST(MainMenuTest, TheWindowWithItsFileMenuOpenIsWrittenIntoTheBuildFolder)

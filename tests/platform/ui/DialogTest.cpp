@@ -5,6 +5,7 @@
 #include "platform/ui/DialogDriver.h"
 #include "platform/ui/DialogTemplate.h"
 #include "platform/ui/Edit.h"
+#include "platform/ui/FormView.h"
 
 #include <QApplication>
 #include <QCoreApplication>
@@ -444,6 +445,85 @@ TEST(DialogTest, EscapeKeepsWhatTheButtonsOfADialogWithoutCancelDid)
         AddingDialog dialog(each.templateId);
         EXPECT_EQ(dialog.DoModal(), each.result) << each.templateId << each.add << each.closeBox;
     }
+}
+
+namespace
+{
+constexpr UINT IDD_KEYS = 9306;
+constexpr UINT IDD_KEYS_VIEW = 9307;
+constexpr UINT IDD_KEYS_VIEW_WITHOUT_DEFAULT = 9308;
+enum : int
+{
+    IDC_KEY_BOX = 1030,
+    IDC_KEY_NOTES,
+    IDC_KEY_TICK,
+    IDC_KEY_ADD,
+    IDC_KEY_GO,
+};
+
+DialogTemplate KeysTemplate(UINT id, DWORD style, ControlKind goKind)
+{
+    return {id,
+            "Keys",
+            {{IDC_KEY_BOX, ControlKind::Edit, ""},
+             {IDC_KEY_NOTES, ControlKind::MultiLineEdit, ""},
+             {IDC_KEY_TICK, ControlKind::CheckBox, "Tick"},
+             {IDC_KEY_ADD, ControlKind::PushButton, "Add"},
+             {IDC_KEY_GO, goKind, "Go"}},
+            style};
+}
+
+const DialogTemplateRegistration keysTemplates{
+    KeysTemplate(IDD_KEYS, 0, ControlKind::DefPushButton),
+    KeysTemplate(IDD_KEYS_VIEW, WS_CHILD, ControlKind::DefPushButton),
+    KeysTemplate(IDD_KEYS_VIEW_WITHOUT_DEFAULT, WS_CHILD, ControlKind::PushButton)};
+
+// A window of a keys template that, given Enter on Add, in the box, in the notes and on the tick
+// box, then Space on Add, records the buttons pressed.
+template <class Window> struct KeysWindow : Window
+{
+    explicit KeysWindow(UINT templateId) : Window(templateId) {}
+
+    BOOL OnCmdMsg(UINT id, int code) override
+    {
+        if (code == BN_CLICKED && id >= static_cast<UINT>(IDC_KEY_ADD))
+            m_pressed.push_back(static_cast<int>(id));
+        return id < static_cast<UINT>(IDC_KEY_BOX) ? Window::OnCmdMsg(id, code) : TRUE;
+    }
+    void TypeKeys()
+    {
+        DialogDriver user(*this);
+        for (int id : {IDC_KEY_ADD, IDC_KEY_BOX, IDC_KEY_NOTES, IDC_KEY_TICK})
+            EXPECT_TRUE(user.TypeKeys(id, "\n"));
+        EXPECT_TRUE(user.TypeKeys(IDC_KEY_ADD, " "));
+    }
+    std::vector<int> m_pressed;
+};
+} // namespace
+
+// Enter presses the push button that has the focus, and in a box or on a check box the default
+// push button, in a form view as in a dialog; a multi-line box takes it as a line break. A view
+// without a default button lets it go.
+TEST(DialogTest, EnterPressesTheFocusedButtonElseTheDefaultOneInAFormViewAsInADialog)
+{
+    const std::vector<int> pressed = {IDC_KEY_ADD, IDC_KEY_GO, IDC_KEY_GO, IDC_KEY_ADD};
+    ScriptedDialogs dialogs;
+    KeysWindow<CDialog> dialog(IDD_KEYS);
+    dialogs.Answer([&dialog](CDialog&, DialogDriver&) { dialog.TypeKeys(); });
+    dialog.DoModal();
+    EXPECT_EQ(dialog.m_pressed, pressed);
+
+    QWidget pane;
+    KeysWindow<CFormView> view(IDD_KEYS_VIEW);
+    ASSERT_TRUE(view.Create(&pane, 1, nullptr));
+    view.TypeKeys();
+    EXPECT_EQ(view.m_pressed, pressed);
+    EXPECT_EQ(DialogDriver(view).GetText(IDC_KEY_NOTES).Find('\n'), 0);
+
+    KeysWindow<CFormView> plain(IDD_KEYS_VIEW_WITHOUT_DEFAULT);
+    ASSERT_TRUE(plain.Create(&pane, 2, nullptr));
+    plain.TypeKeys();
+    EXPECT_EQ(plain.m_pressed, (std::vector<int>{IDC_KEY_ADD, IDC_KEY_ADD}));
 }
 
 TEST(DialogTest, WithoutAHookTheDialogRunsItsOwnEventLoop)

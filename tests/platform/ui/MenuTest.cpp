@@ -5,11 +5,13 @@
 #include "tests/platform/ui/DocViewFixtures.h"
 
 #include <QAction>
+#include <QApplication>
 #include <QCoreApplication>
 #include <QMainWindow>
 #include <QMenu>
 #include <QMenuBar>
 #include <QTest>
+#include <QTimer>
 
 #include <gtest/gtest.h>
 
@@ -80,6 +82,16 @@ public:
     };
     std::vector<UINT> m_measured;
     std::vector<Drawn> m_drawn;
+};
+
+// An owner-drawn popup whose items show the texts their item data point at.
+class LetteredMenu : public RecordingMenu
+{
+public:
+    CString GetOwnerDrawnText(DWORD_PTR itemData) const override
+    {
+        return reinterpret_cast<const char*>(itemData);
+    }
 };
 
 std::vector<std::string> Titles(const QList<QAction*>& actions)
@@ -227,4 +239,44 @@ TEST(MenuTest, OwnerDrawnItemsAreMeasuredAndDrawnByTheirMenu)
                                  {ID_VIEW_FIRST, 0, first, 21, true},
                                  {0, 0, second, 4, true},
                                  {ID_VIEW_SECOND, ODS_GRAYED | ODS_DISABLED, 0, 21, true}}));
+}
+
+// In an open popup menu a letter that several enabled items underline highlights each in turn and
+// chooses none; one that a grayed item underlines does nothing; one that a single item underlines
+// chooses it. Owner-drawn items underline the letters of the texts their menu gives.
+TEST(MenuTest, ALetterChoosesTheOneItemThatUnderlinesItAndCyclesThroughSeveral)
+{
+    static const char* const copy = "&Copy";
+    static const char* const cut = "&Cut\tCtrl+X";
+    LetteredMenu popup;
+    popup.CreatePopupMenu();
+    popup.AppendMenu(MF_OWNERDRAW, ID_VIEW_FIRST, copy);
+    popup.AppendMenu(MF_OWNERDRAW, ID_VIEW_SECOND, cut);
+    popup.AppendMenu(MF_STRING | MF_GRAYED, ID_FILE_NEW, "&Paste");
+    popup.AppendMenu(MF_STRING, ID_TOOLS_MERGE, "C&lose && merge");
+    MenuFrame frame;
+    ASSERT_TRUE(frame.LoadFrame(IDR_MENU_FRAME));
+    std::vector<UINT> highlighted;
+    QTimer::singleShot(0,
+                       [&highlighted]
+                       {
+                           auto* open = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+                           ASSERT_NE(open, nullptr);
+                           for (char letter : {'c', 'c', 'c', 'p'})
+                           {
+                               QTest::keyClick(open, letter);
+                               const QAction* active = open->activeAction();
+                               highlighted.push_back(active != nullptr ? active->data().toUInt()
+                                                                       : 0);
+                           }
+                           QTest::keyClick(open, 'l');
+                           // Closed without a choice when the letter did not choose.
+                           open->hide();
+                       });
+
+    const BOOL chosen = popup.TrackPopupMenu(TPM_RETURNCMD, 40, 50, &frame);
+
+    EXPECT_EQ(highlighted,
+              (std::vector<UINT>{ID_VIEW_FIRST, ID_VIEW_SECOND, ID_VIEW_FIRST, ID_VIEW_FIRST}));
+    EXPECT_EQ(static_cast<UINT>(chosen), ID_TOOLS_MERGE);
 }
