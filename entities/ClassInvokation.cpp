@@ -39,6 +39,12 @@ void ClassInvokation::SetFunction(Class* invokedClass, Function* function)
     m_function = function;
 }
 
+CString ClassInvokation::GetCalledName() const
+{
+    return (m_class != nullptr ? m_class->GetFieldName() : CString()) + "." +
+           (m_function != nullptr ? m_function->GetFieldName() : CString());
+}
+
 void ClassInvokation::AddParameterMap(Parameter* parameter, Field* field)
 {
     m_parameterMaps.push_back(new ClassParameterMap(parameter, field));

@@ -90,6 +90,8 @@ public:
     bool UsesTable(const Table* table) const;
     // The call names a class or a function.
     bool IsAssigned() const { return m_class != nullptr || m_function != nullptr; }
+    // "<class>.<function>", either part empty when the call names none.
+    CString GetCalledName() const;
     // The invoked class is bound to the table, or the invoked function is the table's own: the
     // call's data is the table's.
     bool IsOnTable(const Table* table) const;

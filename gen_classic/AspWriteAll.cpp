@@ -383,7 +383,8 @@ void AspWriteAll::Finish()
         return;
     }
     const int count =
-        static_cast<int>(m_report.GetUnwrittenFiles().size() + m_report.GetSkippedPages().size());
+        static_cast<int>(m_report.GetUnwrittenFiles().size() + m_report.GetSkippedPages().size() +
+                         m_report.GetLeftOutCalls().size());
     CString status;
     status.Format("Writing completed with %d errors", count);
     m_services.SetStatusText(status);

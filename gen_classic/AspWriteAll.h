@@ -79,7 +79,7 @@ public:
 
     // Null writes every module, else that module only. A project path that cannot be written
     // gets "Could not write output at " + path and nothing written. True when the run wrote
-    // everything.
+    // everything and left no call out.
     bool Run(Module* module);
     // Runs the module checks and offers the options; true when writing may go on.
     bool CheckBeforeWrite(Module* module);

@@ -29,7 +29,7 @@ CString ClassicFormPageWriter::RelativeUrlOfKind(int fileKind) const
 
 int ClassicFormPageWriter::InsertListSection(ApplicationReport* report, int indent, int position)
 {
-    ReportSectionWriter section(m_file, report);
+    ReportSectionWriter section(m_file, report, m_report);
     section.WriteSection(indent, true);
     m_textFile = section.Text();
     return InsertGeneratedText(position);
@@ -37,7 +37,7 @@ int ClassicFormPageWriter::InsertListSection(ApplicationReport* report, int inde
 
 void ClassicFormPageWriter::CollectShowOutputFunctions(ApplicationReport* report)
 {
-    ReportSectionWriter functions(m_file, report);
+    ReportSectionWriter functions(m_file, report, m_report);
     functions.WriteShowOutputFunctions();
     m_textFile = functions.Text();
 }

@@ -36,7 +36,7 @@ void ClassicPageWriter::WriteFilterBlock(AspFile* file, const std::vector<FieldR
                      filterSpan);
     m_textFile.Write(indent + 2, "<TABLE align=center border=0 cellPadding=2 cellSpacing=1 "
                                  "class=tableborder2 width=\"100%%\">\n");
-    FormControlWriter(file).WriteFieldGrid(controls, 2, formName, m_textFile, indent + 2);
+    FormControlWriter(file, m_report).WriteFieldGrid(controls, 2, formName, m_textFile, indent + 2);
     m_textFile.Write(indent + 3, "<TR>\n");
     m_textFile.Write(indent + 4,
                      "<TD colspan = %d align=right bgColor=<%%=glb_bgBlank%%> width = \"25%%\">\n",
@@ -83,5 +83,5 @@ void ClassicPageWriter::SaveInModule(const CString& fileName)
 
 PagePrologue ClassicPageWriter::Prologue(AspFile* file)
 {
-    return PagePrologue(file, m_textFile, m_refusedValues);
+    return PagePrologue(file, m_textFile, m_refusedValues, m_report);
 }

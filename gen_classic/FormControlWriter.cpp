@@ -78,7 +78,10 @@ CString Joined(const std::vector<CString>& values)
 }
 } // namespace
 
-FormControlWriter::FormControlWriter(AspFile* file) : m_file(file) {}
+FormControlWriter::FormControlWriter(AspFile* file, GenerationReport& report)
+    : m_file(file), m_sources(file != nullptr ? file->GetOwnerPage() : nullptr, report)
+{
+}
 
 FormInterface* FormControlWriter::Page() const
 {
@@ -692,10 +695,8 @@ void FormControlWriter::WriteSelect(const Control& control, int tailKind)
     out.Write(base + 3, "If %s = \"\" Then\n", control.value);
     out.Write(base + 4, "%s = 0\n", control.value);
     out.Write(base + 3, "end if\n");
-    if (control.data->GetDataProcedure() != nullptr)
-        WriteListFill(control, base + 3, multiple ? "Fill_List_Multiple" : "Fill_List_General",
-                      control.value);
-    else
+    if (!WriteListFill(control, base + 3, multiple ? "Fill_List_Multiple" : "Fill_List_General",
+                       control.value))
     {
         std::vector<CString> texts;
         std::vector<CString> values;
@@ -715,12 +716,12 @@ void FormControlWriter::WriteSelect(const Control& control, int tailKind)
     out.Write(base + 1, "</SELECT>\n");
 }
 
-void FormControlWriter::WriteListFill(const Control& control, int indent,
+bool FormControlWriter::WriteListFill(const Control& control, int indent,
                                       const CString& fillFunction, const CString& selected)
 {
-    const ProcedureInvokation* source = control.data->GetDataProcedure();
+    const ProcedureInvokation* source = m_sources.OfControl(*control.rep);
     if (source == nullptr)
-        return;
+        return false;
     WriteListQuery(control.out, source, "strList", indent);
     const Field* front = control.data->GetFrontField();
     const Field* back = control.data->GetBackField();
@@ -730,6 +731,7 @@ void FormControlWriter::WriteListFill(const Control& control, int indent,
                       back != nullptr ? back->GetFieldName() : CString());
     if (IsUpdateFile() && selected != "0" && TakesValuesFromKey(*control.rep))
         WriteStoredChoice(control, indent, selected);
+    return true;
 }
 
 void FormControlWriter::WriteStoredChoice(const Control& control, int indent, const CString& value)

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "gen_classic/ClassicDataSources.h"
 #include "platform/core/CString.h"
 
 #include <vector>
@@ -13,6 +14,7 @@ class FieldRep;
 class FieldRepData;
 class FieldVisibility;
 class FormInterface;
+class GenerationReport;
 class ProcedureInvokation;
 class ReportCollector;
 class Table;
@@ -27,7 +29,8 @@ struct FieldVariableMap;
 class FormControlWriter
 {
 public:
-    explicit FormControlWriter(AspFile* file);
+    // The calls of the controls' lists that no classic page makes are noted in the report.
+    FormControlWriter(AspFile* file, GenerationReport& report);
 
     // The controls in rows of columns control pairs; filler cells complete the last row.
     void WriteFieldGrid(const std::vector<FieldRep*>& controls, int columns,
@@ -171,9 +174,11 @@ private:
     // that is deleted or gone, which the list's procedure does not offer: an option of its own,
     // selected, marked " (deleted)", so that the page shows it and a save keeps it.
     void WriteStoredChoice(const Control& control, int indent, const CString& value);
-    void WriteListFill(const Control& control, int indent, const CString& fillFunction,
+    // The list's items from the control's procedure; false, writing nothing, without one.
+    bool WriteListFill(const Control& control, int indent, const CString& fillFunction,
                        const CString& selected);
 
     AspFile* m_file;
+    ClassicDataSources m_sources;
     int m_indent = 0;
 };

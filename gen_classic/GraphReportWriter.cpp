@@ -2,7 +2,6 @@
 
 #include "entities/ApplicationReport.h"
 #include "entities/AspFile.h"
-#include "entities/Class.h"
 #include "entities/ClassInvokation.h"
 #include "entities/Function.h"
 #include "entities/GraphData.h"
@@ -39,9 +38,7 @@ CString NoChartQueryReason(const ApplicationReport& report)
     const ClassInvokation* call = groups.empty() ? nullptr : groups.front()->GetClassCall();
     if (call == nullptr || call->GetFunction() == nullptr)
         return "the chart data page needs a procedure in the report's first group";
-    const CString className = call->GetClass() != nullptr ? call->GetClass()->GetFieldName() : "";
-    return "the report's first group calls the function " + className + "." +
-           call->GetFunction()->GetFieldName() +
+    return "the report's first group calls the function " + call->GetCalledName() +
            ", which no classic page can run; the chart data page needs a procedure";
 }
 } // namespace
@@ -104,7 +101,7 @@ void GraphReportWriter::WriteGraphPage(AspFile* file)
         for (FieldRep* filter : group->GetFilters())
             if (std::find(filters.begin(), filters.end(), filter) == filters.end())
                 filters.push_back(filter);
-    FormControlWriter controls(file);
+    FormControlWriter controls(file, m_report);
     controls.WriteReportScripts(m_page, m_page->GetFormName(), filters, 0, m_textFile);
     position = InsertAtNextMarker(position);
 

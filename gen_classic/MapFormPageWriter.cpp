@@ -115,7 +115,7 @@ void MapFormPageWriter::WriteMapPage()
 
     CollectPageControls();
     const CString formName = "frm" + ScriptNamePart(TableName());
-    FormControlWriter controls(m_file);
+    FormControlWriter controls(m_file, m_report);
     controls.WriteMapFormScripts(m_table, m_pageControls, RelativeUrlOfKind(6), m_textFile);
     if (HasBottomMaster())
         WriteRecordPickFunction();
@@ -333,8 +333,8 @@ void MapFormPageWriter::WriteActionPage()
                                  /*withRemove=*/true, 0);
     WriteExtractData();
     CollectPageControls();
-    FormControlWriter(m_file).WriteValidateData(m_postedMaps, m_pageControls, RelativeUrlOfKind(5),
-                                                m_textFile, 0);
+    FormControlWriter(m_file, m_report)
+        .WriteValidateData(m_postedMaps, m_pageControls, RelativeUrlOfKind(5), m_textFile, 0);
     WriteExecuteQuery();
     WriteErrTrap();
     InsertGeneratedText(0);

@@ -107,7 +107,7 @@ void MasterFormPageWriter::WriteFormPage(bool update)
     WriteServerScript(update);
     int position = InsertGeneratedText(FindIncludePosition(0));
 
-    FormControlWriter controls(m_file);
+    FormControlWriter controls(m_file, m_report);
     const int actionKind = (IsReportVariant() ? 6 : 2) + (update ? 2 : 0);
     controls.WriteMasterFormScripts(m_table, m_controls, RelativeUrlOfKind(actionKind), m_textFile);
     position = InsertGeneratedText(FindIncludePosition(position));
@@ -243,7 +243,8 @@ void MasterFormPageWriter::WriteActionPageStart(const std::vector<CString>& name
     prologue.WriteActionPageMain(m_maps, names, /*withRemove=*/update, 0);
     prologue.WriteExtractDataFunction(posted, {}, m_controls, /*withAction=*/true, 0);
     const CString returnPage = update ? RelativeUrlOfKind(IsReportVariant() ? 7 : 3) : AddPageUrl();
-    FormControlWriter(m_file).WriteValidateData(m_maps, m_controls, returnPage, m_textFile, 0);
+    FormControlWriter(m_file, m_report)
+        .WriteValidateData(m_maps, m_controls, returnPage, m_textFile, 0);
 }
 
 void MasterFormPageWriter::WriteAddActionPage()

@@ -19,8 +19,10 @@
 #include "model/Table.h"
 #include "model/TextFile.h"
 
-PagePrologue::PagePrologue(AspFile* file, TextFile& out, std::vector<CString>& refusals)
-    : m_file(file), m_out(out), m_refusals(refusals)
+PagePrologue::PagePrologue(AspFile* file, TextFile& out, std::vector<CString>& refusals,
+                           GenerationReport& report)
+    : m_file(file), m_out(out), m_refusals(refusals), m_report(report),
+      m_sources(file != nullptr ? file->GetOwnerPage() : nullptr, report)
 {
 }
 
@@ -340,7 +342,7 @@ void PagePrologue::WriteDerivedFieldQueries()
                                group->GetFilters().end());
         }
     }
-    FormControlWriter controls(m_file);
+    FormControlWriter controls(m_file, m_report);
     for (const FieldRep* entry : entries)
     {
         const FieldRepData* data = entry != nullptr ? entry->GetFieldRepData() : nullptr;
@@ -351,6 +353,12 @@ void PagePrologue::WriteDerivedFieldQueries()
         {
             if (list == nullptr)
                 continue;
+            for (const EventClassRecompute* recompute : list->GetClassRecomputes())
+            {
+                if (recompute != nullptr && recompute->fieldRep != nullptr &&
+                    Qualifies(recompute->fieldRep->GetField()))
+                    m_sources.NoteClassCall(*recompute->fieldRep);
+            }
             for (const EventProcedureRecompute* recompute : list->GetProcedureRecomputes())
             {
                 if (recompute == nullptr || recompute->invokation == nullptr ||

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "gen_classic/ClassicDataSources.h"
 #include "platform/core/CString.h"
 
 #include <vector>
@@ -8,6 +9,7 @@ class AspFile;
 class Field;
 class FieldRep;
 class FormInterface;
+class GenerationReport;
 class TextFile;
 struct FieldVariableMap;
 
@@ -18,8 +20,9 @@ class PagePrologue
 {
 public:
     // A default value that the page cannot write goes to the refusals, and the page's writer
-    // leaves the page unwritten.
-    PagePrologue(AspFile* file, TextFile& out, std::vector<CString>& refusals);
+    // leaves the page unwritten; a recompute it leaves out is named in the report.
+    PagePrologue(AspFile* file, TextFile& out, std::vector<CString>& refusals,
+                 GenerationReport& report);
 
     // Menu names and Dim lines, the recompute reads of the controls' posted values, the
     // Recompute flag of an update page, then the login and connection calls.
@@ -49,7 +52,7 @@ public:
     // The reads of a report's column controls.
     void WriteReportFieldRequestReads(int indent);
     // One query per recompute procedure of the page's event controls, filling the variables
-    // of its results.
+    // of its results; their recomputes by functions of data classes are left out.
     void WriteDerivedFieldQueries();
     void WriteActionPageMain(const std::vector<FieldVariableMap*>& maps,
                              const std::vector<CString>& names, bool withRemove, int indent);
@@ -71,4 +74,6 @@ private:
     AspFile* m_file;
     TextFile& m_out;
     std::vector<CString>& m_refusals;
+    GenerationReport& m_report;
+    ClassicDataSources m_sources;
 };

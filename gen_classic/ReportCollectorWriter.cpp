@@ -62,7 +62,7 @@ void ReportCollectorWriter::WriteFramePage(AspFile* file)
     m_textFile.Write(2, "%%>\n");
     int position = InsertAtNextMarker(0);
 
-    FormControlWriter controls(file);
+    FormControlWriter controls(file, m_report);
     controls.WriteCollectorScripts(m_collector, m_textFile);
     position = InsertAtNextMarker(position);
 

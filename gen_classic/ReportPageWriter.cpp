@@ -73,8 +73,8 @@ void ReportPageWriter::WriteReportPage(AspFile* file, bool variant)
     std::vector<FieldRep*> filters;
     for (const ReportGroup* group : groups)
         filters.insert(filters.end(), group->GetFilters().begin(), group->GetFilters().end());
-    FormControlWriter(file).WriteReportScripts(m_page, m_page->GetFormName(), filters, 0,
-                                               m_textFile);
+    FormControlWriter(file, m_report)
+        .WriteReportScripts(m_page, m_page->GetFormName(), filters, 0, m_textFile);
     position = InsertGeneratedText(FindIncludePosition(position));
 
     position = WriteForm(file, position, 6, 6,
@@ -99,7 +99,7 @@ int ReportPageWriter::WriteForm(AspFile* file, int position, int formIndent, int
                                  "class=tableborder2 width=\"98%%\">\n");
     position = InsertGeneratedText(FindIncludePosition(position));
     {
-        ReportSectionWriter section(file, m_page);
+        ReportSectionWriter section(file, m_page, m_report);
         writeSection(section);
         m_textFile = section.Text();
     }
@@ -108,7 +108,7 @@ int ReportPageWriter::WriteForm(AspFile* file, int position, int formIndent, int
     m_textFile.Write(tableCloseIndent, "</TABLE>\n");
     m_textFile.Write(formIndent, "</FORM>\n");
     position = InsertGeneratedText(position);
-    ReportSectionWriter functions(file, m_page);
+    ReportSectionWriter functions(file, m_page, m_report);
     functions.WriteShowOutputFunctions();
     m_textFile = functions.Text();
     return position;
@@ -144,8 +144,8 @@ void ReportPageWriter::WriteGroupPage(AspFile* file)
         filters.insert(filters.end(), group->GetFilters().begin(), group->GetFilters().end());
     if (!filters.empty())
     {
-        FormControlWriter(file).WriteReportScripts(m_page, m_page->GetFormName(), filters, 0,
-                                                   m_textFile);
+        FormControlWriter(file, m_report)
+            .WriteReportScripts(m_page, m_page->GetFormName(), filters, 0, m_textFile);
         position = InsertGeneratedText(FindIncludePosition(position));
     }
     else
@@ -193,7 +193,8 @@ void ReportPageWriter::WriteButtonActionPage(AspFile* file)
         if (candidate->GetFileKind() == 0 && listFile == nullptr)
             listFile = candidate;
     const CString listUrl = listFile != nullptr ? PageAddress(listFile, true) : CString();
-    FormControlWriter(file).WriteValidateData(maps, m_page->GetFieldReps(), listUrl, m_textFile, 0);
+    FormControlWriter(file, m_report)
+        .WriteValidateData(maps, m_page->GetFieldReps(), listUrl, m_textFile, 0);
     m_textFile.Write(0, "Function ExecuteQuery()\n\n");
     std::vector<ReportField*> buttons;
     m_page->CollectButtonReportFields(buttons);

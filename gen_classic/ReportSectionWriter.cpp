@@ -108,8 +108,9 @@ CString QueryFunctionName(const Procedure& procedure)
 }
 } // namespace
 
-ReportSectionWriter::ReportSectionWriter(AspFile* file, ApplicationReport* report)
-    : m_file(file), m_report(report)
+ReportSectionWriter::ReportSectionWriter(AspFile* file, ApplicationReport* report,
+                                         GenerationReport& generation)
+    : m_file(file), m_report(report), m_generation(generation), m_sources(report, generation)
 {
 }
 
@@ -387,9 +388,10 @@ void ReportSectionWriter::WriteShowOutputFunctions()
         m_text.Write(1, "Dim rsReport%d, strQry%d \n\n", level, level);
         m_text.Write(1, "set rsReport%d = server.CreateObject(\"ADODB.RecordSet\")\n", level);
         const CString query = "strQry" + CString(std::to_string(level).c_str());
+        const ProcedureInvokation* call = m_sources.OfGroup(group);
         if (level == 0)
-            WriteQueryAssignment(group.GetProcedureCall(), query, 1);
-        else if (ProcedureOf(group) != nullptr)
+            WriteQueryAssignment(call, query, 1);
+        else if (call != nullptr)
         {
             WriteBareValueCheck(m_text, 1, "id");
             m_text.Write(1, "%s = \"%s \" & id\n", query,
@@ -429,7 +431,7 @@ void ReportSectionWriter::WriteShowOutputFunctions()
     const ReportGroup& lastGroup = *groups.back();
     m_text.Write(0, "FUNCTION ShowOutput_%d(id)\n\n", last);
     m_text.Write(1, "Dim strQry%d\n", last);
-    if (ProcedureOf(lastGroup) != nullptr)
+    if (m_sources.OfGroup(lastGroup) != nullptr)
     {
         WriteBareValueCheck(m_text, 1, "id");
         for (const VariablePair* pair : lastGroup.GetProcedureCall()->GetVariablePairs())
@@ -532,7 +534,7 @@ void ReportSectionWriter::WriteFilterArea(const ReportGroup& group, int indent)
                 visible.push_back(filter);
         }
         const CString formName = "frm" + ScriptNamePart(m_report->GetFormName());
-        FormControlWriter(m_file).WriteFieldGrid(visible, 2, formName, m_text, 6);
+        FormControlWriter(m_file, m_generation).WriteFieldGrid(visible, 2, formName, m_text, 6);
         allHidden = visible.empty();
     }
     const auto& groups = m_report->GetReportGroups();
@@ -594,7 +596,7 @@ void ReportSectionWriter::WriteHiddenInputs(int indent)
 void ReportSectionWriter::WriteResultBlock(const ReportGroup& group, int indent)
 {
     m_text.Write(indent, "<%%\n");
-    const ProcedureInvokation* call = group.GetProcedureCall();
+    const ProcedureInvokation* call = m_sources.OfGroup(group);
     Procedure* procedure = ProcedureOf(group);
     if (procedure != nullptr && !procedure->GetFieldParameters().empty())
     {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "gen_classic/ClassicDataSources.h"
 #include "model/TextFile.h"
 #include "platform/core/CString.h"
 
@@ -9,6 +10,7 @@ class ApplicationReport;
 class AspFile;
 class Field;
 class FieldRep;
+class GenerationReport;
 class ProcedureInvokation;
 class ReportGroup;
 class ReportField;
@@ -22,7 +24,9 @@ struct VariablePair;
 class ReportSectionWriter
 {
 public:
-    ReportSectionWriter(AspFile* file, ApplicationReport* report);
+    // The calls of the groups and filter lists that no classic page makes are noted in the run's
+    // report, generation.
+    ReportSectionWriter(AspFile* file, ApplicationReport* report, GenerationReport& generation);
 
     TextFile& Text() { return m_text; }
     void AddExcludedControl(FieldRep* control) { m_excluded.push_back(control); }
@@ -68,6 +72,8 @@ private:
 
     AspFile* m_file;
     ApplicationReport* m_report;
+    GenerationReport& m_generation;
+    ClassicDataSources m_sources;
     TextFile m_text{false, false, '=', 60};
     // Controls not offered as filters.
     std::vector<FieldRep*> m_excluded;

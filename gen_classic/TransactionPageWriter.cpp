@@ -206,8 +206,8 @@ void TransactionPageWriter::WriteAddPage()
     m_textFile.Write(0, "%%>\n");
     int position = InsertGeneratedText(FindIncludePosition(0));
 
-    FormControlWriter(m_file).WriteTransactionScripts(m_master, Rows(m_master), UrlOfKind(2),
-                                                      m_textFile);
+    FormControlWriter(m_file, m_report)
+        .WriteTransactionScripts(m_master, Rows(m_master), UrlOfKind(2), m_textFile);
     position = InsertGeneratedText(FindIncludePosition(position));
 
     PageLinkWriter().WriteLinkTable(true, m_transaction, m_textFile, 6);
@@ -235,7 +235,7 @@ int TransactionPageWriter::InsertShowOutputFunctions(const std::vector<Table*>& 
 
 int TransactionPageWriter::WriteTableForm(Table* table, const CString& messageParam, int position)
 {
-    FormControlWriter controls(m_file);
+    FormControlWriter controls(m_file, m_report);
     const CString formName = "frm" + ScriptName(table);
     controls.WriteFormOpen(formName, m_textFile, m_transaction.GetTableTitle(table), 6,
                            messageParam);
@@ -316,7 +316,7 @@ void TransactionPageWriter::WriteUpdatePage()
     WriteUpdateServerScript();
     int position = InsertGeneratedText(FindIncludePosition(0));
 
-    FormControlWriter scripts(m_file);
+    FormControlWriter scripts(m_file, m_report);
     scripts.WriteTransactionScripts(m_master, Rows(m_master), UrlOfKind(4), m_textFile);
     for (Table* detail : m_transaction.GetDetailTables())
     {
@@ -503,8 +503,8 @@ void TransactionPageWriter::WriteAddActionPage()
     prologue.WriteActionPageMain(maps, {"strQry", "strId", "rsId", "redir", "redirString"},
                                  /*withRemove=*/false, 0);
     prologue.WriteExtractDataFunction(maps, {}, m_transaction.GetFieldReps(), true, 0);
-    FormControlWriter(m_file).WriteValidateData(maps, m_transaction.GetFieldReps(), UrlOfKind(1),
-                                                m_textFile, 0);
+    FormControlWriter(m_file, m_report)
+        .WriteValidateData(maps, m_transaction.GetFieldReps(), UrlOfKind(1), m_textFile, 0);
     m_indent = 1;
     WriteExecuteQueryStart();
     WriteCall(m_master, "_Insert", false);
@@ -527,8 +527,8 @@ void TransactionPageWriter::WriteUpdateActionPage()
     prologue.WriteActionPageMain(maps, {"strQry", "redir", "redirString", "sAct"},
                                  /*withRemove=*/true, 0);
     prologue.WriteExtractDataFunction(maps, {}, m_transaction.GetFieldReps(), true, 0);
-    FormControlWriter(m_file).WriteValidateData(maps, m_transaction.GetFieldReps(), UrlOfKind(3),
-                                                m_textFile, 0);
+    FormControlWriter(m_file, m_report)
+        .WriteValidateData(maps, m_transaction.GetFieldReps(), UrlOfKind(3), m_textFile, 0);
     m_indent = 1;
     WriteExecuteQueryStart();
     m_textFile.Write(1, "If sAct = \"Update\" Then\n");
@@ -556,8 +556,8 @@ void TransactionPageWriter::WriteDetailActionPage(Table* detail)
             names.push_back(key);
     Prologue(m_file).WriteActionPageMain(maps, names, /*withRemove=*/true, 0);
     WriteDetailExtractData(detail);
-    FormControlWriter(m_file).WriteValidateData(maps, m_transaction.GetFieldReps(), UrlOfKind(3),
-                                                m_textFile, 0);
+    FormControlWriter(m_file, m_report)
+        .WriteValidateData(maps, m_transaction.GetFieldReps(), UrlOfKind(3), m_textFile, 0);
     m_indent = 1;
     WriteExecuteQueryStart();
     m_textFile.Write(1, "If sAct = \"Update\" Then\n");

@@ -139,7 +139,8 @@ void AspxWriteAll::CopyModifiedFiles()
     const CString source = GetProjectFolder(*m_project) + "_modifiedCode";
     const CString heading = "Your modified files were not copied:";
     const CString shownSource = ToHostPath(source).c_str();
-    if (!m_report.IsEmpty())
+    // A call left out of a page is no file missing: the user's own file may be the mend.
+    if (!m_report.WroteEveryPage())
     {
         m_report.AddNote(heading, shownSource, "not every file was written");
         return;

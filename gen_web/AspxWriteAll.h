@@ -25,10 +25,11 @@ public:
     // Null writes every module's pages, a module only its own; the project-wide files are
     // written in both cases, and nothing outside the project folder. When the project path
     // cannot be made or written, the message "Could not write output at " + path and nothing
-    // written. With copyModifiedFiles, a run that wrote everything then copies the user's files
-    // of "_modifiedCode" over the output. A report with failures is shown in one message, notes
-    // included. True when everything was written and copied and every Compile and Content item
-    // of the project file names a file; the report's notes are then for the caller to show.
+    // written. With copyModifiedFiles, a run that wrote every file of every page (calls left out
+    // or not) then copies the user's files of "_modifiedCode" over the output. A report with
+    // failures (calls left out included) is shown in one message, notes included. True when
+    // everything was written and copied, no call left out and every Compile and Content item of
+    // the project file names a file; the report's notes are then for the caller to show.
     bool Run(Module* module, bool copyModifiedFiles = false);
 
     // The caller has refused the names to rename just before (CheckNamesBeforeWrite), and they

@@ -66,8 +66,9 @@ int ControlKind(const FieldRep& control)
 }
 
 CodeBehindFragments::CodeBehindFragments(ForgeonProject& project, FormInterface& page,
-                                         TextFile& out, const CString& dataObject)
-    : m_project(project), m_page(page), m_out(out), m_dataObject(dataObject)
+                                         TextFile& out, const CString& dataObject,
+                                         GenerationReport& report)
+    : m_project(project), m_page(page), m_out(out), m_dataObject(dataObject), m_calls(page, report)
 {
 }
 
@@ -212,8 +213,7 @@ void CodeBehindFragments::WriteComboRecompute(const FieldRep& target, int indent
     const FieldRepData& data = *target.GetFieldRepData();
     const CString name = ControlName(target);
     m_out.Write(indent, "Response.Write(\"<%s>\");\n", name);
-    const ClassInvokation* call = data.GetDataCall();
-    if (call != nullptr && call->GetClass() != nullptr && call->GetFunction() != nullptr)
+    if (const ClassInvokation* call = m_calls.OfControl(target, PageDataCalls::Shown::nothing))
     {
         WriteCallParameterValues(*call, indent, detailRow);
         const CString className = CSharpIdentifier(call->GetClass()->GetFieldName());
@@ -231,8 +231,8 @@ void CodeBehindFragments::WriteComboRecompute(const FieldRep& target, int indent
 
 void CodeBehindFragments::WriteTextRecompute(const FieldRep& target, int indent, bool detailRow)
 {
-    const ClassInvokation* call = target.GetFieldRepData()->GetDataCall();
-    if (call == nullptr || call->GetClass() == nullptr || call->GetFunction() == nullptr)
+    const ClassInvokation* call = m_calls.OfControl(target, PageDataCalls::Shown::nothing);
+    if (call == nullptr)
         return;
     WriteCallParameterValues(*call, indent, detailRow);
     const CString className = CSharpIdentifier(call->GetClass()->GetFieldName());

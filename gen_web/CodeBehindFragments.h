@@ -1,5 +1,6 @@
 #pragma once
 
+#include "gen_web/PageDataCalls.h"
 #include "platform/core/CString.h"
 
 #include <vector>
@@ -11,6 +12,7 @@ class FieldRep;
 class ForgeonProject;
 class FormInterface;
 class Function;
+class GenerationReport;
 class Table;
 class TextFile;
 
@@ -21,9 +23,13 @@ class TextFile;
 class CodeBehindFragments
 {
 public:
-    // dataObject is the page's data object ("m_" and the table name).
+    // dataObject is the page's data object ("m_" and the table name); the calls the page's code
+    // leaves out are named in the report.
     CodeBehindFragments(ForgeonProject& project, FormInterface& page, TextFile& out,
-                        const CString& dataObject);
+                        const CString& dataObject, GenerationReport& report);
+
+    // The judge of the page's data calls.
+    const PageDataCalls& Calls() const { return m_calls; }
 
     // True when the object is already listed; otherwise lists it.
     bool AddUnique(const void* object);
@@ -178,6 +184,7 @@ private:
     FormInterface& m_page;
     TextFile& m_out;
     CString m_dataObject;
+    PageDataCalls m_calls;
     std::vector<const void*> m_objects;
     std::vector<CString> m_declaredNames;
     // KeptValue's names of the last table it was asked for and of its key.

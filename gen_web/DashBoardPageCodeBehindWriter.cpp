@@ -55,7 +55,7 @@ void DashBoardPageCodeBehindWriter::WritePageLoad()
 {
     m_textFile.Write(2, "protected void Page_Load(object sender, EventArgs e)\n");
     m_textFile.Write(2, "{\n");
-    CodeBehindFragments(*m_project, m_dashBoardPage, m_textFile, "").WriteRoleCheck(3);
+    CodeBehindFragments(*m_project, m_dashBoardPage, m_textFile, "", m_report).WriteRoleCheck(3);
     m_textFile.Write(3, "ManageLinkVisibility();\n");
     m_textFile.Write(2, "}\n");
 }

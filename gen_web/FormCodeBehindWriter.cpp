@@ -46,7 +46,8 @@ FormCodeBehindWriter::FormCodeBehindWriter(ForgeonProject* project, Form& form,
                        : CString()),
       m_dataClass(DataClassNameOrEmpty(*project, form.GetTable())),
       m_key(GetPrimaryKeyName(form.GetTable())), m_keyId(PageControlId(m_key)),
-      m_pageBaseName(GetPageBaseName(form)), m_fragments(*project, form, m_textFile, m_dataObject)
+      m_pageBaseName(GetPageBaseName(form)),
+      m_fragments(*project, form, m_textFile, m_dataObject, m_report)
 {
 }
 
@@ -649,7 +650,7 @@ void FormCodeBehindWriter::WriteReportMethods()
 {
     if (m_form.GetReport() == nullptr)
         return;
-    ReportXmlCodeWriter writer(m_form.GetReport(), m_project);
+    ReportXmlCodeWriter writer(m_form.GetReport(), m_project, m_report);
     writer.WriteDataMethod(&m_textFile, 2, "GetXMLDataForReport");
     writer.WriteServerMethod(&m_textFile, 2, "WriteReportServer");
 }

@@ -6,6 +6,7 @@
 #include "entities/Function.h"
 #include "gen_web/CodeBehindFragments.h"
 #include "gen_web/PageControls.h"
+#include "gen_web/PageDataCalls.h"
 #include "model/Field.h"
 #include "model/FieldRep.h"
 #include "model/FieldRepData.h"
@@ -18,7 +19,6 @@
 
 namespace
 {
-// The control's data call when its class and function are set.
 CString FrontName(const FieldRep& control)
 {
     return EscapeCSharpString(control.GetFieldRepData()->GetFrontField()->GetFieldName());
@@ -29,12 +29,10 @@ CString BackName(const FieldRep& control)
     return EscapeCSharpString(control.GetFieldRepData()->GetBackField()->GetFieldName());
 }
 
-// The table of the call's class; the class's name when it has none.
+// The table of the call's class, which every call the page writes has.
 CString CallTableName(const ClassInvokation& call)
 {
-    const Table* table = call.GetClass()->GetTable();
-    return CSharpIdentifierPart(table != nullptr ? table->GetTableName()
-                                                 : call.GetClass()->GetFieldName());
+    return CSharpIdentifierPart(call.GetClass()->GetTable()->GetTableName());
 }
 } // namespace
 
@@ -95,14 +93,14 @@ void FormControlFill::WriteInitializeControls(int indent, Fill fill)
             !FormInterface::RecomputesSameBackField(control))
             continue;
         const int kind = ControlKind(*control);
-        const ClassInvokation* call = GetUsableDataCall(*control);
-        if ((kind == FieldRepData::ComboBox || kind == FieldRepData::EditableComboBox) &&
-            call != nullptr)
+        if (IsComboControlKind(kind))
         {
-            m_fragments.WriteCallParameterValues(*call, indent + 1, /*detailRow=*/false);
-            if (!HasFrontAndBackFields(*control))
+            const ClassInvokation* call =
+                m_fragments.Calls().OfControl(*control, PageDataCalls::Shown::frontAndBack);
+            if (call == nullptr)
                 continue;
-            WriteDataObjectDeclaration(*control, indent + 1);
+            m_fragments.WriteCallParameterValues(*call, indent + 1, /*detailRow=*/false);
+            WriteDataObjectDeclaration(*call, indent + 1);
             m_out.Write(indent + 1, "dataTable = m_%s.%s(", CallTableName(*call),
                         CSharpIdentifier(call->GetFunction()->GetFieldName()));
             m_fragments.WriteCallArguments(*call->GetFunction(), fill == Fill::CombosWithZeros);
@@ -125,12 +123,13 @@ void FormControlFill::WriteInitializeControls(int indent, Fill fill)
 
 void FormControlFill::WriteTextFromDataCall(const FieldRep& control, int indent)
 {
-    const ClassInvokation* call = GetUsableDataCall(control);
-    if (call == nullptr || control.GetFieldRepData()->GetFrontField() == nullptr)
+    const ClassInvokation* call =
+        m_fragments.Calls().OfControl(control, PageDataCalls::Shown::front);
+    if (call == nullptr)
         return;
-    WriteDataObjectDeclaration(control, indent);
+    WriteDataObjectDeclaration(*call, indent);
     m_out.Write(0, "\n");
-    WriteMemberCall(control, indent, /*members=*/false);
+    WriteMemberCall(*call, indent, /*members=*/false);
     m_out.Write(indent,
                 ControlKind(control) == FieldRepData::TextBox
                     ? "this.%s.Text = cntrl.GetValueFromDataTable(dataTable, \"%s\");\n"
@@ -144,9 +143,8 @@ void FormControlFill::WriteUpdateInitializeControls(int indent)
     std::vector<const Field*> backFieldsMet;
     for (FieldRep* control : PlacedControls())
     {
-        const int kind = ControlKind(*control);
-        if ((kind != FieldRepData::ComboBox && kind != FieldRepData::EditableComboBox) ||
-            GetUsableDataCall(*control) == nullptr)
+        if (!IsComboControlKind(ControlKind(*control)) ||
+            m_fragments.Calls().OfControl(*control, PageDataCalls::Shown::frontAndBack) == nullptr)
             continue;
         if (IsRecomputeTarget(m_page, control))
         {
@@ -167,11 +165,13 @@ void FormControlFill::WriteUpdateInitializeControls(int indent)
 void FormControlFill::WriteSelectedComboFill(const FieldRep& control, int indent,
                                              const CString& value)
 {
-    if (!HasFrontAndBackFields(control))
+    const ClassInvokation* call =
+        m_fragments.Calls().OfControl(control, PageDataCalls::Shown::frontAndBack);
+    if (call == nullptr)
         return;
     const CString name = ControlName(control);
-    WriteDataObjectDeclaration(control, indent);
-    WriteMemberCall(control, indent, /*members=*/true);
+    WriteDataObjectDeclaration(*call, indent);
+    WriteMemberCall(*call, indent, /*members=*/true);
     if (ControlKind(control) == FieldRepData::ComboBox)
     {
         m_out.Write(indent,
@@ -268,9 +268,11 @@ void FormControlFill::WriteColumnFills(int indent)
         case FieldRepData::ComboBox:
         case FieldRepData::EditableComboBox:
             // A combo that another control recomputes gets its list, and its selection, later.
-            m_fragments.WriteComboColumnFill(*control, indent,
-                                             /*select=*/GetUsableDataCall(*control) == nullptr ||
-                                                 !IsRecomputeTarget(m_page, control));
+            m_fragments.WriteComboColumnFill(
+                *control, indent,
+                /*select=*/!IsRecomputeTarget(m_page, control) ||
+                    m_fragments.Calls().OfControl(*control, PageDataCalls::Shown::frontAndBack) ==
+                        nullptr);
             break;
         case FieldRepData::DateControl:
             m_fragments.WriteDateColumnFill(*control, indent);
@@ -293,19 +295,16 @@ void FormControlFill::WriteColumnFills(int indent)
     }
 }
 
-void FormControlFill::WriteDataObjectDeclaration(const FieldRep& control, int indent)
+void FormControlFill::WriteDataObjectDeclaration(const ClassInvokation& call, int indent)
 {
-    const ClassInvokation& call = *GetUsableDataCall(control);
-    const Table* table = call.GetClass()->GetTable();
-    if (m_fragments.AddUnique(table != nullptr ? static_cast<const void*>(table) : call.GetClass()))
+    if (m_fragments.AddUnique(call.GetClass()->GetTable()))
         return;
     const CString className = CSharpIdentifier(call.GetClass()->GetFieldName());
     m_out.Write(indent, "%s m_%s = new %s(); \n", className, CallTableName(call), className);
 }
 
-void FormControlFill::WriteMemberCall(const FieldRep& control, int indent, bool members)
+void FormControlFill::WriteMemberCall(const ClassInvokation& call, int indent, bool members)
 {
-    const ClassInvokation& call = *GetUsableDataCall(control);
     m_out.Write(indent, "dataTable = m_%s.%s(", CallTableName(call),
                 CSharpIdentifier(call.GetFunction()->GetFieldName()));
     const char* separator = "";

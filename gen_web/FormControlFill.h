@@ -4,6 +4,7 @@
 
 #include <vector>
 
+class ClassInvokation;
 class CodeBehindFragments;
 class Field;
 class FieldRep;
@@ -46,10 +47,10 @@ private:
     void WriteInitializeHead(int indent);
     void WriteInitializeControls(int indent, Fill fill);
     // "C m_T = new C(); " unless the call's table already has its object in this method.
-    void WriteDataObjectDeclaration(const FieldRep& control, int indent);
+    void WriteDataObjectDeclaration(const ClassInvokation& call, int indent);
     // "dataTable = m_T.Fn(" with an argument per mapped field: the member of the control of that
     // field when the page has one (Update page), else the posted value of the field.
-    void WriteMemberCall(const FieldRep& control, int indent, bool members);
+    void WriteMemberCall(const ClassInvokation& call, int indent, bool members);
     // A placed control shows the field and keeps its value in a member on the Update page.
     bool HasValueMemberFor(const Field* field) const;
     void WriteTextFromDataCall(const FieldRep& control, int indent);

@@ -1,8 +1,6 @@
 #include "gen_web/PageControls.h"
 
 #include "entities/AspFile.h"
-#include "entities/Class.h"
-#include "entities/ClassInvokation.h"
 #include "entities/Form.h"
 #include "entities/Transaction.h"
 #include "gen_web/PageFileKinds.h"
@@ -28,20 +26,6 @@ std::vector<FieldRep*> PlacedOf(const std::vector<FieldRep*>& all)
     return controls;
 }
 } // namespace
-
-const ClassInvokation* GetUsableDataCall(const FieldRep& control)
-{
-    const ClassInvokation* call = control.GetFieldRepData()->GetDataCall();
-    return call != nullptr && call->GetClass() != nullptr && call->GetFunction() != nullptr
-               ? call
-               : nullptr;
-}
-
-bool HasFrontAndBackFields(const FieldRep& control)
-{
-    return control.GetFieldRepData()->GetFrontField() != nullptr &&
-           control.GetFieldRepData()->GetBackField() != nullptr;
-}
 
 bool IsComboControlKind(int kind)
 {

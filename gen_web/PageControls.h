@@ -5,7 +5,6 @@
 #include <vector>
 
 class AspFile;
-class ClassInvokation;
 class Field;
 class FieldRep;
 class FieldRepData;
@@ -27,10 +26,6 @@ int GetWrittenControlKind(const FieldRep& control);
 // "m_" + field name: Combo Box, Radio Button and Editable Combo Box.
 bool HasValueMember(const FieldRep& control);
 
-// The control's data call when it names both a class and a function; else null.
-const ClassInvokation* GetUsableDataCall(const FieldRep& control);
-// The control's data has both a front field, which it shows, and a back field, which it stores.
-bool HasFrontAndBackFields(const FieldRep& control);
 // Combo Box and Editable Combo Box.
 bool IsComboControlKind(int kind);
 

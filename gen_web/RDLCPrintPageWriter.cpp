@@ -60,12 +60,13 @@ void RDLCPrintPageWriter::WritePageDirectives()
                      CSharpTypeName(GetPrintPageName()));
     m_textFile.Write(0, "\n");
     // The print page registers the first viewer version whatever the target.
-    RDLCReportParts(*m_project, *m_rdlcReport, m_textFile).WriteRegisterDirective("8.0.0.0");
+    RDLCReportParts(*m_project, *m_rdlcReport, m_textFile, m_report)
+        .WriteRegisterDirective("8.0.0.0");
 }
 
 void RDLCPrintPageWriter::WriteReportViewer(int indent)
 {
-    RDLCReportParts parts(*m_project, *m_rdlcReport, m_textFile);
+    RDLCReportParts parts(*m_project, *m_rdlcReport, m_textFile, m_report);
     m_textFile.Write(indent, "<div>\n");
     parts.WriteViewerControl(indent + 1);
     parts.WriteObjectDataSources(indent + 1, /*leaveOutModule=*/true);
@@ -77,7 +78,7 @@ void RDLCPrintPageWriter::WriteCodeFile()
     WriteUsings();
     m_textFile.Write(0, "using Microsoft.Reporting.WebForms;\n");
     m_textFile.Write(0, "\n");
-    RDLCReportParts parts(*m_project, *m_rdlcReport, m_textFile);
+    RDLCReportParts parts(*m_project, *m_rdlcReport, m_textFile, m_report);
     parts.WriteClassOpening(GetPrintPageName(), /*pageBase=*/true);
     WritePageLoad(2);
     parts.WriteClassClosing();
@@ -91,7 +92,8 @@ void RDLCPrintPageWriter::WritePageLoad(int indent)
     // Any request removes the printed reports left unsent. Only for a role that reaches the
     // report; the printed document only for its own session.
     m_textFile.Write(indent + 1, "new UtilHandler().RemoveUnsentPrintedReports(this);\n");
-    CodeBehindFragments(*m_project, *m_rdlcReport, m_textFile, "").WriteLoginCheck(indent + 1);
+    CodeBehindFragments(*m_project, *m_rdlcReport, m_textFile, "", m_report)
+        .WriteLoginCheck(indent + 1);
     m_textFile.Write(indent + 1, "String printed = Request.Params[\"printed\"];\n");
     m_textFile.Write(indent + 1, "if (printed != null)\n");
     m_textFile.Write(indent + 1, "{\n");
@@ -110,7 +112,7 @@ void RDLCPrintPageWriter::WriteDataSources(int indent)
     if (info == nullptr || info->GetEntries().empty())
         return;
     // The values come as the report page's Print sends them, each under its control's field.
-    RDLCReportParts parts(*m_project, *m_rdlcReport, m_textFile);
+    RDLCReportParts parts(*m_project, *m_rdlcReport, m_textFile, m_report);
     if (!parts.WriteQueryDataSources(indent, RDLCReportParts::Values::AsPassed))
         parts.WriteFirstRecordDataSource(indent);
 }
@@ -161,7 +163,7 @@ void RDLCPrintPageWriter::WritePdfOutput(int indent)
 
 void RDLCPrintPageWriter::WriteDesignerFile()
 {
-    RDLCReportParts parts(*m_project, *m_rdlcReport, m_textFile);
+    RDLCReportParts parts(*m_project, *m_rdlcReport, m_textFile, m_report);
     parts.WriteClassOpening(GetPrintPageName(), /*pageBase=*/false);
     WriteDeclarations(2);
     parts.WriteClassClosing();
@@ -172,5 +174,6 @@ void RDLCPrintPageWriter::WriteDeclarations(int indent)
 {
     m_textFile.Write(indent, "protected global::System.Web.UI.HtmlControls.HtmlForm PrintForm;\n");
     m_textFile.Write(0, "\n");
-    RDLCReportParts(*m_project, *m_rdlcReport, m_textFile).WriteViewerDeclarations(indent);
+    RDLCReportParts(*m_project, *m_rdlcReport, m_textFile, m_report)
+        .WriteViewerDeclarations(indent);
 }

@@ -119,7 +119,8 @@ void RDLCReportPageWriter::WritePageDirectives()
     WritePageDirective(m_pageFile->GetFileName(FALSE), GetClassName());
     CString version;
     m_project->GetProjectSettings()->GetReportViewerVersion(version);
-    RDLCReportParts(*m_project, *m_rdlcReport, m_textFile).WriteRegisterDirective(version);
+    RDLCReportParts(*m_project, *m_rdlcReport, m_textFile, m_report)
+        .WriteRegisterDirective(version);
     m_textFile.Write(0, "\n");
     WriteContentOpening();
 }
@@ -181,7 +182,7 @@ void RDLCReportPageWriter::WriteLinkTable(int indent, bool pre)
 
 void RDLCReportPageWriter::WriteReportViewer(int indent)
 {
-    RDLCReportParts parts(*m_project, *m_rdlcReport, m_textFile);
+    RDLCReportParts parts(*m_project, *m_rdlcReport, m_textFile, m_report);
     m_textFile.Write(indent, "<table class=\"TableClass\"  cellspacing=\"1\" align=\"center\" "
                              "width=\"98%%\">\n");
     m_textFile.Write(indent + 1, "<tr><td>\n");
@@ -202,7 +203,7 @@ void RDLCReportPageWriter::WriteCodeFile()
     WriteUsings();
     m_textFile.Write(0, "using Microsoft.Reporting.WebForms;\n");
     m_textFile.Write(0, "\n");
-    RDLCReportParts parts(*m_project, *m_rdlcReport, m_textFile);
+    RDLCReportParts parts(*m_project, *m_rdlcReport, m_textFile, m_report);
     parts.WriteClassOpening(GetClassName(), /*pageBase=*/true);
     WritePreInit(2);
     m_textFile.Write(2, "String m_messageString = \"\";\n");
@@ -211,7 +212,7 @@ void RDLCReportPageWriter::WriteCodeFile()
     WriteMemberStrings(2);
     WritePageLoad(2);
     WriteInitializeControls(2);
-    CodeBehindFragments fragments(*m_project, *m_rdlcReport, m_textFile, "");
+    CodeBehindFragments fragments(*m_project, *m_rdlcReport, m_textFile, "", m_report);
     fragments.WriteExtractAndAssignValues(2);
     WriteHandleRecompute(2);
     WriteRecomputeMethods(2);
@@ -254,7 +255,7 @@ void RDLCReportPageWriter::WritePageLoad(int indent)
     const int i = indent;
     std::vector<FieldRep*> shown;
     CollectShownControls(shown);
-    CodeBehindFragments fragments(*m_project, *m_rdlcReport, m_textFile, "");
+    CodeBehindFragments fragments(*m_project, *m_rdlcReport, m_textFile, "", m_report);
     m_textFile.Write(i, "protected void Page_Load(object sender, EventArgs e)\n");
     m_textFile.Write(i, "{\n");
     fragments.WriteRoleCheck(i + 1);
@@ -287,7 +288,7 @@ void RDLCReportPageWriter::WriteInitializeControls(int indent)
 {
     std::vector<FieldRep*> shown;
     CollectShownControls(shown);
-    CodeBehindFragments fragments(*m_project, *m_rdlcReport, m_textFile, "");
+    CodeBehindFragments fragments(*m_project, *m_rdlcReport, m_textFile, "", m_report);
     FormControlFill(*m_rdlcReport, nullptr, shown, m_textFile, fragments, "")
         .WriteComboInitializeControls(indent);
 }
@@ -316,7 +317,7 @@ void RDLCReportPageWriter::WriteRecomputeDispatch(int indent)
 
 void RDLCReportPageWriter::WriteRecomputeMethods(int indent)
 {
-    CodeBehindFragments fragments(*m_project, *m_rdlcReport, m_textFile, "");
+    CodeBehindFragments fragments(*m_project, *m_rdlcReport, m_textFile, "", m_report);
     for (FieldRep* control : RecomputingControls())
         fragments.WriteRecomputeMethod(*control, indent, /*detailRow=*/false);
 }
@@ -331,7 +332,7 @@ void RDLCReportPageWriter::WriteHandleShow(int indent)
     m_textFile.Write(i + 1, "{\n");
     m_textFile.Write(i + 2, "ReportViewer1.Visible = true;\n");
     m_textFile.Write(0, "\n");
-    RDLCReportParts(*m_project, *m_rdlcReport, m_textFile)
+    RDLCReportParts(*m_project, *m_rdlcReport, m_textFile, m_report)
         .WriteQueryDataSources(i + 2, RDLCReportParts::Values::FromControls);
     m_textFile.Write(i + 1, "}\n");
     m_textFile.Write(i + 1, "catch (SqlException e)\n");
@@ -349,7 +350,7 @@ void RDLCReportPageWriter::WriteHandlePrint(int indent)
 {
     m_textFile.Write(indent, "void handlePrint()\n");
     m_textFile.Write(indent, "{\n");
-    RDLCReportParts parts(*m_project, *m_rdlcReport, m_textFile);
+    RDLCReportParts parts(*m_project, *m_rdlcReport, m_textFile, m_report);
     CString query;
     for (const FieldRep* control : m_rdlcReport->GetFieldReps())
     {
@@ -378,7 +379,7 @@ void RDLCReportPageWriter::WriteManageLinkVisibility(int indent)
 
 void RDLCReportPageWriter::WriteDesignerFile()
 {
-    RDLCReportParts parts(*m_project, *m_rdlcReport, m_textFile);
+    RDLCReportParts parts(*m_project, *m_rdlcReport, m_textFile, m_report);
     parts.WriteClassOpening(GetClassName(), /*pageBase=*/false);
     WriteControlDeclarations(2);
     parts.WriteClassClosing();
@@ -394,7 +395,8 @@ void RDLCReportPageWriter::WriteControlDeclarations(int indent)
                      GetPageIdentifier());
     m_textFile.Write(0, "\n");
     WriteDesignerControlDeclarations(m_textFile, shown, /*update=*/false);
-    RDLCReportParts(*m_project, *m_rdlcReport, m_textFile).WriteViewerDeclarations(indent);
+    RDLCReportParts(*m_project, *m_rdlcReport, m_textFile, m_report)
+        .WriteViewerDeclarations(indent);
     m_textFile.Write(indent, "%sMenu Menu1;\n", web);
     WriteLinkDeclarations(indent);
     m_textFile.Write(indent, "%sLabel MessageLabel;\n", web);

@@ -38,8 +38,10 @@ bool IsTextKind(int kind)
 const std::vector<RDLCDataSetEntry> noRecords;
 } // namespace
 
-RDLCReportParts::RDLCReportParts(ForgeonProject& project, RDLCReport& report, TextFile& out)
-    : m_project(project), m_report(report), m_out(out), m_fragments(project, report, out, "")
+RDLCReportParts::RDLCReportParts(ForgeonProject& project, RDLCReport& report, TextFile& out,
+                                 GenerationReport& generation)
+    : m_project(project), m_report(report), m_out(out),
+      m_fragments(project, report, out, "", generation)
 {
 }
 

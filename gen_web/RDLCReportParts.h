@@ -7,6 +7,7 @@
 
 class FieldRep;
 class ForgeonProject;
+class GenerationReport;
 class RDLCReport;
 class TableAdapter;
 class TextFile;
@@ -29,7 +30,9 @@ public:
         AsPassed,
     };
 
-    RDLCReportParts(ForgeonProject& project, RDLCReport& report, TextFile& out);
+    // What the page's code leaves out goes to the run's report, generation.
+    RDLCReportParts(ForgeonProject& project, RDLCReport& report, TextFile& out,
+                    GenerationReport& generation);
 
     // "namespace <project>" and the opening of the page class of that name, deriving from the
     // page base class when asked.

@@ -78,7 +78,7 @@ void ReportCodeBehindWriter::WriteCodeBehind()
     m_textFile.Write(1, "{\n");
     WriteMembers();
     WritePageLoad();
-    CodeBehindFragments fragments(*m_project, *m_applicationReport, m_textFile, "");
+    CodeBehindFragments fragments(*m_project, *m_applicationReport, m_textFile, "", m_report);
     FormControlFill(*m_applicationReport, m_applicationReport->GetTable(),
                     ReportFilterControls(*m_applicationReport), m_textFile, fragments, "")
         .WriteFilterInitializeControls(2);
@@ -92,7 +92,7 @@ void ReportCodeBehindWriter::WriteCodeBehind()
     if (IsSingleRecord())
         WriteHandleDelete();
     fragments.WriteFillComboMethod(2);
-    ReportXmlCodeWriter xml(m_applicationReport, m_project);
+    ReportXmlCodeWriter xml(m_applicationReport, m_project, m_report);
     xml.WriteDataMethod(&m_textFile, 2, "GetXMLDataForReport");
     xml.WriteServerMethod(&m_textFile, 2, "WriteReportServer");
     fragments.WriteMenusMethod(2, m_pageFile->GetFileName(FALSE));
@@ -129,7 +129,8 @@ void ReportCodeBehindWriter::WritePageLoad()
 {
     m_textFile.Write(2, "protected void Page_Load(object sender, EventArgs e)\n");
     m_textFile.Write(2, "{\n");
-    CodeBehindFragments(*m_project, *m_applicationReport, m_textFile, "").WriteRoleCheck(3);
+    CodeBehindFragments(*m_project, *m_applicationReport, m_textFile, "", m_report)
+        .WriteRoleCheck(3);
     if (IsSingleRecord())
         m_textFile.Write(3, "m_recordId = this.Request.Params[\"record_id\"];\n");
     m_textFile.Write(3, "String action = this.Request.Params[\"ACTION\"];\n");
@@ -148,7 +149,7 @@ void ReportCodeBehindWriter::WritePageLoad()
     m_textFile.Write(3, "else \n");
     m_textFile.Write(3, "{\n");
     const std::vector<FieldRep*> filters = ReportFilterControls(*m_applicationReport);
-    CodeBehindFragments(*m_project, *m_applicationReport, m_textFile, "")
+    CodeBehindFragments(*m_project, *m_applicationReport, m_textFile, "", m_report)
         .WriteComboResets(filters, 4, "All", "0");
     if (HasComboControl(filters))
         m_textFile.Write(4, "initializeControls();\n");

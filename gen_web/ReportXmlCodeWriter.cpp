@@ -136,15 +136,12 @@ bool IsLevelName(CString name)
     return !name.IsEmpty() && name.SpanIncluding("0123456789") == name;
 }
 
-bool IsCallable(const ClassInvokation* call)
-{
-    return call != nullptr && call->GetClass() != nullptr && call->GetFunction() != nullptr &&
-           call->GetClass()->GetTable() != nullptr;
-}
 } // namespace
 
-ReportXmlCodeWriter::ReportXmlCodeWriter(ApplicationReport* report, ForgeonProject* project)
-    : m_report(report), m_project(project), m_declaredNames(MethodOwnNames())
+ReportXmlCodeWriter::ReportXmlCodeWriter(ApplicationReport* report, ForgeonProject* project,
+                                         GenerationReport& generation)
+    : m_report(report), m_project(project), m_calls(*report, generation),
+      m_declaredNames(MethodOwnNames())
 {
 }
 
@@ -353,8 +350,8 @@ void ReportXmlCodeWriter::WriteLinkCell(const ReportField& column, int indent, b
 void ReportXmlCodeWriter::WriteListRows(const ReportGroup& group, int indent, int position,
                                         bool paged)
 {
-    const ClassInvokation* call = group.GetClassCall();
-    if (!IsCallable(call))
+    const ClassInvokation* call = m_calls.OfGroup(group);
+    if (call == nullptr)
         return;
     WriteArgumentDeclarations(*call, indent, position - 1);
     WriteDataCall(*call, indent, "dt_list");
@@ -379,8 +376,8 @@ void ReportXmlCodeWriter::WriteListRows(const ReportGroup& group, int indent, in
 int ReportXmlCodeWriter::WriteDetailLevel(const ReportGroup& group, int indent, int level,
                                           int lastColumns)
 {
-    const ClassInvokation* call = group.GetClassCall();
-    if (!IsCallable(call))
+    const ClassInvokation* call = m_calls.OfGroup(group);
+    if (call == nullptr)
         return -1;
     WriteArgumentDeclarations(*call, indent, level - 1);
     WriteDataCall(*call, indent, LevelTable(level));
@@ -441,12 +438,13 @@ bool ReportXmlCodeWriter::WriteListReport(int indent)
 bool ReportXmlCodeWriter::WriteGridReport(int indent)
 {
     const std::vector<ReportGroup*>& groups = m_report->GetReportGroups();
-    if (groups.size() != 1 || !IsCallable(groups.front()->GetClassCall()))
+    const ClassInvokation* call = groups.size() == 1 ? m_calls.OfGroup(*groups.front()) : nullptr;
+    if (call == nullptr)
         return false;
     const ReportGroup& group = *groups.front();
     const int columns = m_report->GetColumnLayout();
-    WriteArgumentDeclarations(*group.GetClassCall(), indent, -1);
-    WriteDataCall(*group.GetClassCall(), indent, "dt_list");
+    WriteArgumentDeclarations(*call, indent, -1);
+    WriteDataCall(*call, indent, "dt_list");
     m_out->Write(indent, "w.WriteReportHeader(\"%s\", \"mainHeader\", null, %d);\n",
                  XmlLiteral(FormName(*m_report)), columns);
     m_out->Write(indent,
@@ -490,12 +488,13 @@ bool ReportXmlCodeWriter::WriteGridReport(int indent)
 bool ReportXmlCodeWriter::WriteSingleRecordReport(int indent)
 {
     const std::vector<ReportGroup*>& groups = m_report->GetReportGroups();
-    if (groups.empty() || !IsCallable(groups.front()->GetClassCall()))
+    const ClassInvokation* call = groups.empty() ? nullptr : m_calls.OfGroup(*groups.front());
+    if (call == nullptr)
         return false;
     const ReportGroup& group = *groups.front();
     m_out->Write(indent, "String val=\"\";\n");
-    WriteArgumentDeclarations(*group.GetClassCall(), indent, -1);
-    WriteDataCall(*group.GetClassCall(), indent, "dt");
+    WriteArgumentDeclarations(*call, indent, -1);
+    WriteDataCall(*call, indent, "dt");
     m_out->Write(indent, "String action = this.Request.Params[\"ACTION\"];\n");
     m_out->Write(indent, "String startingNo = this.Request.Params[\"page_no\"];\n");
     m_out->Write(indent, "int start = 0;\n");

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "gen_web/PageDataCalls.h"
 #include "platform/core/CString.h"
 
 #include <vector>
@@ -7,6 +8,7 @@
 class ApplicationReport;
 class ClassInvokation;
 class ForgeonProject;
+class GenerationReport;
 class ReportField;
 class ReportGroup;
 class TextFile;
@@ -18,7 +20,9 @@ class TextFile;
 class ReportXmlCodeWriter
 {
 public:
-    ReportXmlCodeWriter(ApplicationReport* report, ForgeonProject* project);
+    // The calls the report's code leaves out are named in the run's report, generation.
+    ReportXmlCodeWriter(ApplicationReport* report, ForgeonProject* project,
+                        GenerationReport& generation);
 
     void WriteDataMethod(TextFile* out, int indent, const CString& name);
     void WriteServerMethod(TextFile* out, int indent, const CString& name);
@@ -60,6 +64,7 @@ private:
 
     ApplicationReport* m_report;
     ForgeonProject* m_project;
+    PageDataCalls m_calls;
     // Every local named in the data method so far, with the method's own fixed names.
     std::vector<CString> m_declaredNames;
     std::vector<LocalName> m_arguments;

@@ -53,7 +53,8 @@ TransactionCodeBehindWriter::TransactionCodeBehindWriter(ForgeonProject* project
       m_key(FindSkipReason(transaction).IsEmpty()
                 ? transaction.GetBasicTable()->GetPrimaryKeyField()->GetFieldName()
                 : CString()),
-      m_keyId(PageControlId(m_key)), m_fragments(*project, transaction, m_textFile, m_dataObject)
+      m_keyId(PageControlId(m_key)),
+      m_fragments(*project, transaction, m_textFile, m_dataObject, m_report)
 {
 }
 

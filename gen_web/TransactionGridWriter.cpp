@@ -8,6 +8,7 @@
 #include "gen_web/CodeBehindFragments.h"
 #include "gen_web/CodeLines.h"
 #include "gen_web/PageControls.h"
+#include "gen_web/PageDataCalls.h"
 #include "gen_web/PageFileKinds.h"
 #include "model/Field.h"
 #include "model/FieldRep.h"
@@ -472,15 +473,19 @@ void TransactionGridWriter::WriteDefaultValue(const FieldRep& control, int inden
     default:
         return;
     }
-    if (GetUsableDataCall(control) == nullptr || !HasFrontAndBackFields(control) ||
-        IsRecomputedInRow(control))
+    // A control that another of its row recomputes is filled by that recompute.
+    if (IsRecomputedInRow(control))
+        return;
+    const ClassInvokation* call =
+        m_fragments.Calls().OfControl(control, PageDataCalls::Shown::frontAndBack);
+    if (call == nullptr)
         return;
     if (!m_dataTableDeclared)
     {
         m_out.Write(indent, "DataTable dataTable = new DataTable();\n");
         m_dataTableDeclared = true;
     }
-    WriteDataCall(control, indent);
+    WriteDataCall(control, *call, indent);
     const CString front =
         EscapeCSharpString(control.GetFieldRepData()->GetFrontField()->GetFieldName());
     m_out.Write(indent, "if (dataTable.Rows.Count > 0)\n");
@@ -513,12 +518,11 @@ void TransactionGridWriter::WriteDefaultValue(const FieldRep& control, int inden
     m_out.Write(indent, "}\n");
 }
 
-void TransactionGridWriter::WriteDataCall(const FieldRep& control, int indent)
+void TransactionGridWriter::WriteDataCall(const FieldRep& control, const ClassInvokation& call,
+                                          int indent)
 {
-    const ClassInvokation& call = *GetUsableDataCall(control);
     const Table* table = call.GetClass()->GetTable();
-    const CString tableName = CSharpIdentifierPart(
-        table != nullptr ? table->GetTableName() : call.GetClass()->GetFieldName());
+    const CString tableName = CSharpIdentifierPart(table->GetTableName());
     if (std::find(m_declaredObjects.begin(), m_declaredObjects.end(), table) ==
         m_declaredObjects.end())
     {
@@ -569,9 +573,10 @@ void TransactionGridWriter::WriteComboCell(const FieldRep& control, int indent, 
                     RecomputeArgument(control));
     if (!dataRow && IsRecomputedInRow(control))
         m_out.Write(indent, "w.WriteComboOption(\"null\", \"None\", true);\n");
-    else if (GetUsableDataCall(control) != nullptr && HasFrontAndBackFields(control))
+    else if (const ClassInvokation* call =
+                 m_fragments.Calls().OfControl(control, PageDataCalls::Shown::frontAndBack))
     {
-        WriteDataCall(control, indent);
+        WriteDataCall(control, *call, indent);
         const CString back =
             EscapeCSharpString(control.GetFieldRepData()->GetBackField()->GetFieldName());
         m_out.Write(indent, "fillOptionsForGridCombo(w, dataTable, \"%s\", \"%s\", %s);\n",

@@ -5,6 +5,7 @@
 #include <vector>
 
 class AspxFile;
+class ClassInvokation;
 class CodeBehindFragments;
 class FieldRep;
 class ForgeonProject;
@@ -86,9 +87,9 @@ private:
     void WriteRadioDataCell(const FieldRep& control, int indent);
     // The row's one-time declarations before a combo or date cell.
     void WriteRowDeclarations(const FieldRep& control, int indent);
-    // "C m_T = new C(); " once per method, the call's parameter values and
+    // "C m_T = new C(); " once per method, the parameter values of the control's call and
     // "dataTable = m_T.Fn(args);".
-    void WriteDataCall(const FieldRep& control, int indent);
+    void WriteDataCall(const FieldRep& control, const ClassInvokation& call, int indent);
     // A cell of the default row; actsOnly: shown only to a role that may act on the record.
     void WriteFixedDefaultCell(const char* type, const char* value, const CString& id, int indent,
                                bool actsOnly);

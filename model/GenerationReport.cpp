@@ -99,12 +99,27 @@ void GenerationReport::AddSkippedPage(const CString& page, const CString& reason
     m_skippedPages.push_back({page, reason});
 }
 
+void GenerationReport::AddLeftOutCall(const CString& call, const CString& reason)
+{
+    if (std::ranges::find(m_leftOutCalls, call, &Entry::name) == m_leftOutCalls.end())
+        m_leftOutCalls.push_back({call, reason});
+}
+
 void GenerationReport::AddNote(const CString& heading, const CString& name, const CString& reason)
 {
     auto note = std::ranges::find(m_notes, heading, &Note::heading);
     if (note == m_notes.end())
         note = m_notes.insert(m_notes.end(), Note{heading, {}});
     note->entries.push_back({name, reason});
+}
+
+void GenerationReport::NoteCallNotMade(const CString& heading, const CString& call,
+                                       const CString& reason)
+{
+    const auto note = std::ranges::find(m_notes, heading, &Note::heading);
+    if (note == m_notes.end() ||
+        std::ranges::find(note->entries, call, &Entry::name) == note->entries.end())
+        AddNote(heading, call, reason);
 }
 
 bool GenerationReport::RecordFile(const CString& path, const TextFile& file)
@@ -391,6 +406,8 @@ CString GenerationReport::Text(std::size_t limit) const
     AppendSection(text, "These files could not be written:", m_unwrittenFiles,
                   /*hostPaths=*/true, budget);
     AppendSection(text, "These pages were skipped:", m_skippedPages, /*hostPaths=*/false, budget);
+    AppendSection(text, "These calls were left out of the pages written:", m_leftOutCalls,
+                  /*hostPaths=*/false, budget);
     for (const Note& note : m_notes)
         AppendSection(text, note.heading, note.entries, /*hostPaths=*/false, budget);
     return text;

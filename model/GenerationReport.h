@@ -16,11 +16,11 @@
 
 class TextFile;
 
-// What one run of the generators could not do: every file it could not write and every page it
-// skipped, each with its reason. Writers add to it; the driver shows it once at the end. Notes
-// tell what the user should know of a run that did not fail. It also remembers the folders the
-// run made, so that each is made or looked at once, and, with an output root, refuses every
-// file and folder outside it.
+// What one run of the generators could not do: every file it could not write, every page it
+// skipped and every call it left out of a page written, each with its reason. Writers add to it;
+// the driver shows it once at the end. Notes tell what the user should know of a run that did
+// not fail. It also remembers the folders the run made, so that each is made or looked at once,
+// and, with an output root, refuses every file and folder outside it.
 class GenerationReport
 {
 public:
@@ -37,8 +37,14 @@ public:
 
     void AddUnwrittenFile(const CString& path, const CString& reason);
     void AddSkippedPage(const CString& page, const CString& reason);
+    // A call that its page's files were written without, named as LeftOutCallName names it; a
+    // call left out again is named once.
+    void AddLeftOutCall(const CString& call, const CString& reason);
     // An entry under the heading, which is shown once; no failure of the run.
     void AddNote(const CString& heading, const CString& name, const CString& reason);
+    // A call that the pages of the run's generator never make (of another generator's kind), as
+    // a note under the heading; a call noted again is named once.
+    void NoteCallNotMade(const CString& heading, const CString& call, const CString& reason);
     // After the file was closed: records it when it did not open or a write failed, else counts
     // it as written; true when it was written. A file opened by OpenFile takes its name only
     // here, whole; a failed one leaves the file that stood there as it was. A file opened
@@ -57,21 +63,24 @@ public:
 
     // The files recorded as written.
     std::size_t GetWrittenCount() const { return m_writtenCount; }
-    // No file unwritten and no page skipped; notes do not count.
-    bool IsEmpty() const { return m_unwrittenFiles.empty() && m_skippedPages.empty(); }
+    // No file unwritten, no page skipped and no call left out; notes do not count.
+    bool IsEmpty() const { return WroteEveryPage() && m_leftOutCalls.empty(); }
+    // No file unwritten and no page skipped: every page has its files, calls left out or not.
+    bool WroteEveryPage() const { return m_unwrittenFiles.empty() && m_skippedPages.empty(); }
     const std::vector<Entry>& GetUnwrittenFiles() const { return m_unwrittenFiles; }
     const std::vector<Entry>& GetSkippedPages() const { return m_skippedPages; }
+    const std::vector<Entry>& GetLeftOutCalls() const { return m_leftOutCalls; }
     const std::vector<Note>& GetNotes() const { return m_notes; }
-    // The unwritten files (as host paths), the skipped pages and the notes, one a line with its
-    // reason, for a message box: once shownEntries lines are shown, each section shows its first
-    // line and the count of the rest.
+    // The unwritten files (as host paths), the skipped pages, the calls left out and the notes,
+    // one a line with its reason, for a message box: once shownEntries lines are shown, each
+    // section shows its first line and the count of the rest.
     CString GetText() const;
     // The same with every line, for a log.
     CString GetFullText() const;
     // The closing message of a command that wrote through this report, one rule for every
-    // writer: what could not be written or was skipped, with the notes, when anything was;
-    // else done (the command's own words; empty for a command that shows no box on success)
-    // followed by the notes. Empty when there is nothing to say.
+    // writer: what could not be written, was skipped or left out, with the notes, when anything
+    // was; else done (the command's own words; empty for a command that shows no box on
+    // success) followed by the notes. Empty when there is nothing to say.
     // With a log path, the text is GetBoxText's.
     CString ClosingText(const CString& done, const CString& logPath = CString()) const;
     // GetText for the run's closing box; when it leaves lines out, every line is in the log at
@@ -153,6 +162,7 @@ private:
     FolderChainCache m_folders;
     std::vector<Entry> m_unwrittenFiles;
     std::vector<Entry> m_skippedPages;
+    std::vector<Entry> m_leftOutCalls;
     std::vector<Note> m_notes;
     std::size_t m_writtenCount = 0;
     // The file opened last replaced one.

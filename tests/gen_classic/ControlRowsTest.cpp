@@ -3,6 +3,7 @@
 #include "entities/ProcedureFieldInfo.h"
 #include "model/EventRecmpFields.h"
 #include "model/FieldVisibility.h"
+#include "model/GenerationReport.h"
 #include "model/VisibilityData.h"
 
 #include "tests/gen_classic/ClassicGolden.h"
@@ -54,7 +55,8 @@ public:
 
     std::string Write()
     {
-        FormControlWriter writer(m_page.File(1));
+        GenerationReport generation;
+        FormControlWriter writer(m_page.File(1), generation);
         TextFile out = Collector();
         writer.WriteControlRow(m_control, 4, "frmorders", out, 1);
         return out.GetBuffer().GetString();
@@ -161,7 +163,8 @@ TEST(ControlRowsTest, AConditionWithoutValuesWritesThePlainControl)
     visibility->SetVisibilityData(data);
     page.File(1)->AddFieldVisibility(visibility);
     TextFile out = Collector();
-    FormControlWriter(page.File(1)).WriteControlRow(control, 4, "frmorders", out, 0);
+    GenerationReport generation;
+    FormControlWriter(page.File(1), generation).WriteControlRow(control, 4, "frmorders", out, 0);
     EXPECT_EQ(
         CString("\t\t<TD align = right bgColor = <%=glb_bgBlank%> class = menutitle width = "
                 "\"25%\"> name caption </TD>\n"

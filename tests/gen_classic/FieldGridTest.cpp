@@ -1,6 +1,7 @@
 #include "gen_classic/FormControlWriter.h"
 
 #include "model/FieldVisibility.h"
+#include "model/GenerationReport.h"
 
 #include "tests/gen_classic/ClassicGolden.h"
 #include "tests/gen_classic/ClassicPageFixture.h"
@@ -48,7 +49,8 @@ TEST(FieldGridTest, RowsHoldTheControlsAndFillerCellsCompleteTheLastRow)
                 controls.back()->GetFieldRepData()->SetAddedBySync(true);
         }
         controls.insert(controls.begin() + controls.size() / 2, nullptr);
-        FormControlWriter writer(page.File(2));
+        GenerationReport generation;
+        FormControlWriter writer(page.File(2), generation);
         TextFile out = Collector();
         writer.WriteFieldGrid(controls, c.columns, "frmorders", out, 0);
         const std::string text = out.GetBuffer().GetString();
@@ -69,7 +71,8 @@ TEST(FieldGridTest, TheLastRowOfSevenControlsInTwoColumns)
         controls.push_back(page.AddControl(
             page.AddField(name, FieldTypeVarchar, /*allowNull=*/true), FieldRepData::Hidden));
     TextFile out = Collector();
-    FormControlWriter(page.File(1)).WriteFieldGrid(controls, 2, "frmorders", out, 1);
+    GenerationReport generation;
+    FormControlWriter(page.File(1), generation).WriteFieldGrid(controls, 2, "frmorders", out, 1);
     const std::string text = out.GetBuffer().GetString();
     const std::string lastRow =
         "\t\t<TR>\n"
@@ -130,7 +133,8 @@ TEST(FieldGridTest, ListQueriesQuoteTextValuesThroughTheQuoteDoubling)
         }
         call.AddVariablePair(new VariablePair{nullptr, nullptr});
         TextFile out = Collector();
-        FormControlWriter(page.File(1)).WriteListQuery(out, &call, "strList", 1);
+        GenerationReport generation;
+        FormControlWriter(page.File(1), generation).WriteListQuery(out, &call, "strList", 1);
         EXPECT_EQ(CString(c.expected), out.GetBuffer());
     }
 }
@@ -152,7 +156,8 @@ TEST(FieldGridTest, RecordAssignmentsReadOrEmptyEveryVisibleMappedField)
     maps.push_back(new FieldVariableMap{name, nullptr});
     TextFile out = Collector();
     // The update action page follows the visibility of the update page.
-    FormControlWriter(page.File(4)).WriteRecordAssignments(out, maps, "rsQry", 2);
+    GenerationReport generation;
+    FormControlWriter(page.File(4), generation).WriteRecordAssignments(out, maps, "rsQry", 2);
     delete maps.back();
     EXPECT_EQ(CString("\t\tIF rsQry.EOF then\n"
                       "\t\t\tcountVar = 0\n"

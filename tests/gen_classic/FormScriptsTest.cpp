@@ -9,6 +9,7 @@
 #include "gen_classic/FormControlWriter.h"
 #include "model/EventRecmpFields.h"
 #include "model/FieldVisibility.h"
+#include "model/GenerationReport.h"
 #include "model/ValidationData.h"
 #include "tests/gen_classic/ClassicGolden.h"
 #include "tests/gen_classic/ClassicPageFixture.h"
@@ -119,14 +120,15 @@ TEST(FormScriptsTest, AMasterFormsUpdatePageChecksEachControlKindAndPassesNode)
 {
     ScriptFixture form;
     TextFile out = Collector();
-    FormControlWriter writer(form.File(3));
+    GenerationReport generation;
+    FormControlWriter writer(form.File(3), generation);
     writer.WriteMasterFormScripts(&form.OrdersTable(), form.Page().GetFieldReps(),
                                   "../../BaseModule/orders_upd_action.asp", out);
     const std::string scripts = out.GetBuffer().str();
     ExpectGolden("scripts/orders_upd.js", scripts);
 
     TextFile server = Collector();
-    FormControlWriter(form.File(4))
+    FormControlWriter(form.File(4), generation)
         .WriteValidateData(form.Page().GetFieldVariableMaps(), form.Page().GetFieldReps(),
                            "../../BaseModule/orders_upd.asp", server, 0);
     ExpectGolden("scripts/orders_upd_validate.vbs", server.GetBuffer().str());
@@ -161,7 +163,8 @@ TEST(FormScriptsTest, TheEntryPointsDifferInTheirActionValueAndTheirRemoveAndCan
         form.AddFile(5);
         form.MapVariable(form.Key(), "v_key");
         TextFile out = Collector();
-        FormControlWriter writer(form.File(c.fileKind));
+        GenerationReport generation;
+        FormControlWriter writer(form.File(c.fileKind), generation);
         (writer.*c.write)(&form.OrdersTable(), {}, "act.asp", out);
         const std::string text = out.GetBuffer().str();
         EXPECT_EQ(text.find("function fn_validate_orders()\n{\n\tvar formName\n\tformName = "
@@ -189,7 +192,9 @@ TEST(FormScriptsTest, TheEntryPointsDifferInTheirActionValueAndTheirRemoveAndCan
     ClassicPageFixture form;
     form.OrdersTable().SetTableName("");
     TextFile out = Collector();
-    FormControlWriter(form.File(3)).WriteMasterFormScripts(&form.OrdersTable(), {}, "a", out);
+    GenerationReport generation;
+    FormControlWriter(form.File(3), generation)
+        .WriteMasterFormScripts(&form.OrdersTable(), {}, "a", out);
     EXPECT_EQ(out.GetBuffer().Find("Record_"), -1);
 }
 
@@ -221,7 +226,8 @@ TEST(FormScriptsTest, ATransactionsDetailEventsAndChecksNameTheirDetailTable)
     control->GetFieldRepData()->AddEventRecmpFields(onBlur);
     transaction.AddFieldRep(control);
 
-    FormControlWriter writer(file);
+    GenerationReport generation;
+    FormControlWriter writer(file, generation);
     TextFile server = Collector();
     writer.WriteValidateData({map}, {control}, "Order_upd.asp", server, 1);
     EXPECT_NE(server.GetBuffer().Find("& \"&strInfo1=\" & Server.URLEncode(sInfo & \"\")\n"), -1)
@@ -276,7 +282,8 @@ TEST(FormScriptsTest, AReportsScriptsSetTheQueryPrintCallItsButtonPagesAndCheckI
     }
 
     TextFile out = Collector();
-    FormControlWriter writer(file);
+    GenerationReport generation;
+    FormControlWriter writer(file, generation);
     writer.WriteReportScripts(&report, "Order List", {text}, 0, out);
     ExpectGolden("scripts/order_list_report.js", out.GetBuffer().str());
     ExpectPageAndNodePass(out.GetBuffer().str(), "");
@@ -316,7 +323,8 @@ TEST(FormScriptsTest, AReportsScriptsSetTheQueryPrintCallItsButtonPagesAndCheckI
 TEST(FormScriptsTest, TheFormFrameEncodesTheMessageAndClosesWithOrWithoutTheCancelForm)
 {
     ClassicPageFixture form;
-    FormControlWriter writer(form.File(1));
+    GenerationReport generation;
+    FormControlWriter writer(form.File(1), generation);
     TextFile out = Collector();
     writer.WriteFormOpen("frmorders", out, "Orders", 1, "strInfo");
     writer.WriteFormClose(out, 1, false);
@@ -342,7 +350,8 @@ TEST(FormScriptsTest, ACollectorValidatesAndSetsItsQueryByControlIds)
     loose->AttachFieldRepData(new FieldRepData);
     collector.AddFieldRep(loose);
     TextFile out = Collector();
-    FormControlWriter(file).WriteCollectorScripts(&collector, out);
+    GenerationReport generation;
+    FormControlWriter(file, generation).WriteCollectorScripts(&collector, out);
     const std::string text = out.GetBuffer().str();
     EXPECT_EQ(text.find("function fn_validate_SalesPack()\n"), 0u) << text;
     EXPECT_NE(text.find("\tformName.action = \"../../BaseModule/Sales_Pack.asp\";\n"),
@@ -377,10 +386,11 @@ TEST(FormScriptsTest, ReadOnlyControlsAreCheckedOnTheServerOnlyAndRuleResultsAre
     form.File(1)->AddFieldVisibility(readOnly);
 
     TextFile client = Collector();
-    FormControlWriter(form.File(1)).WriteFieldChecks({control}, client);
+    GenerationReport generation;
+    FormControlWriter(form.File(1), generation).WriteFieldChecks({control}, client);
     EXPECT_EQ(client.GetBuffer().str(), "\n");
     TextFile server = Collector();
-    FormControlWriter(form.File(2))
+    FormControlWriter(form.File(2), generation)
         .WriteValidateData(form.Page().GetFieldVariableMaps(), {control}, "orders_add.asp", server,
                            0);
     EXPECT_NE(

@@ -7,6 +7,7 @@
 
 #include "model/EventRecmpFields.h"
 #include "model/Field.h"
+#include "model/GenerationReport.h"
 
 #include "tests/gen_classic/ClassicGolden.h"
 #include "tests/gen_classic/ClassicPageFixture.h"
@@ -62,7 +63,8 @@ public:
         AspFile* file = fileKind <= 4 ? m_page.File(fileKind) : m_page.AddFile(fileKind);
         TextFile out = Collector();
         std::vector<CString> refusals;
-        PagePrologue prologue(file, out, refusals);
+        GenerationReport generation;
+        PagePrologue prologue(file, out, refusals, generation);
         const std::vector<FieldVariableMap*>& maps = m_page.Page().GetFieldVariableMaps();
         out.Write(0, "' WritePagePrologue\n");
         prologue.WritePagePrologue({"fnTop", "fnLeft"}, maps, {m_combo, m_nameBox}, 0);
@@ -105,7 +107,8 @@ TEST(PagePrologueTest, ActionPageMainValidatesUnlessRemoving)
         page.MapVariable(page.Key(), "ordersId");
         TextFile out = Collector();
         std::vector<CString> refusals;
-        PagePrologue(page.File(2), out, refusals)
+        GenerationReport generation;
+        PagePrologue(page.File(2), out, refusals, generation)
             .WriteActionPageMain(page.Page().GetFieldVariableMaps(), {"fnTop"}, withRemove, 0);
         const CString validate = withRemove ? "\tIf sAct <> \"Remove\" Then\n"
                                               "\t\tcall ValidateData()\n"
@@ -159,11 +162,12 @@ TEST(PagePrologueTest, ReportColumnReadsAndLoginCalls)
     file.SetOwnerPage(&report);
     TextFile out = Collector();
     std::vector<CString> refusals;
-    PagePrologue prologue(&file, out, refusals);
+    GenerationReport generation;
+    PagePrologue prologue(&file, out, refusals, generation);
     prologue.WriteReportFieldRequestReads(1);
     prologue.WriteLoginCheckCalls();
     ClassicPageFixture form;
-    PagePrologue(form.File(1), out, refusals).WriteReportFieldRequestReads(1);
+    PagePrologue(form.File(1), out, refusals, generation).WriteReportFieldRequestReads(1);
     EXPECT_EQ(CString("\t\tunit_price = MakeDateTimeVar(Trim(Request(\"unit_price\")), "
                       "Trim(Request(\"lst_hrs_txt_unit_price\")), "
                       "Trim(Request(\"lst_mins_txt_unit_price\")))\n"
@@ -182,7 +186,8 @@ TEST(PagePrologueTest, APageWithoutVariablesStillNamesItsMenuHandlers)
     page.Page().SetName("order list");
     TextFile out = Collector();
     std::vector<CString> refusals;
-    PagePrologue(page.File(1), out, refusals).WriteDims({}, {}, 0);
+    GenerationReport generation;
+    PagePrologue(page.File(1), out, refusals, generation).WriteDims({}, {}, 0);
     EXPECT_EQ(CString("Dim formTopMenuFunctionName, formLeftMenuFunctionName\n"
                       "formTopMenuFunctionName = \"order_list_add_Top_MenuOnClick\"\n"
                       "formLeftMenuFunctionName = \"order_list_add_Left_MenuOnClick\"\n"),

@@ -8,6 +8,7 @@
 #include "entities/ReportGroup.h"
 #include "entities/Transaction.h"
 #include "gen_classic/ReportSectionWriter.h"
+#include "model/GenerationReport.h"
 
 #include <gtest/gtest.h>
 
@@ -66,7 +67,8 @@ protected:
 
     CString Section(const std::function<void(ReportSectionWriter&)>& write)
     {
-        ReportSectionWriter writer(m_file, m_report.get());
+        GenerationReport generation;
+        ReportSectionWriter writer(m_file, m_report.get(), generation);
         write(writer);
         return writer.Text().GetBuffer();
     }
@@ -407,7 +409,8 @@ TEST_F(ReportSection, LinkSettingsByOwnerPage)
     };
     for (const Case& test : cases)
     {
-        ReportSectionWriter writer(test.file, m_report.get());
+        GenerationReport generation;
+        ReportSectionWriter writer(test.file, m_report.get(), generation);
         writer.WriteSection(0, true);
         const CString& text = writer.Text().GetBuffer();
         EXPECT_EQ(
@@ -469,7 +472,8 @@ TEST_F(ReportSection, MapFormLinkSettingsFollowTheTableFlags)
         AspFile file;
         file.SetOwnerKind(AspFile::mapFormOwner);
         file.SetOwnerPage(&page);
-        ReportSectionWriter writer(&file, m_report.get());
+        GenerationReport generation;
+        ReportSectionWriter writer(&file, m_report.get(), generation);
         writer.WriteSection(0, true);
         const std::string text = writer.Text().GetBuffer().str();
         EXPECT_NE(text.find(test.expected), std::string::npos) << text;

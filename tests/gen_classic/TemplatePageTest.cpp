@@ -4,6 +4,7 @@
 #include "gen_web/TemplatePageWriter.h"
 
 #include "model/EventRecmpFields.h"
+#include "model/GenerationReport.h"
 
 #include "tests/gen_classic/ClassicGolden.h"
 #include "tests/gen_classic/ClassicPageFixture.h"
@@ -25,7 +26,8 @@ public:
     {
         Form& page = form.Page();
         std::vector<CString> refusals;
-        PagePrologue prologue(file, m_textFile, refusals);
+        GenerationReport generation;
+        PagePrologue prologue(file, m_textFile, refusals, generation);
         prologue.WritePagePrologue({}, page.GetFieldVariableMaps(), page.GetFieldReps(), 0);
         prologue.WriteDerivedFieldQueries();
         prologue.WriteExtractDataFunction(page.GetFieldVariableMaps(), {}, page.GetFieldReps(),
@@ -36,7 +38,8 @@ public:
         links.WriteLinkTable(/*pre=*/true, page, m_textFile, 0);
         m_textFile.Write(1, "<FORM name = \"frmorders\" method = \"post\">\n");
         m_textFile.Write(1, "<TABLE>\n");
-        FormControlWriter(file).WriteFieldGrid(page.GetFieldReps(), 2, "frmorders", m_textFile, 1);
+        FormControlWriter(file, generation)
+            .WriteFieldGrid(page.GetFieldReps(), 2, "frmorders", m_textFile, 1);
         m_textFile.Write(1, "</TABLE>\n");
         m_textFile.Write(1, "</FORM>\n");
         links.WriteLinkTable(/*pre=*/false, page, m_textFile, 0);

@@ -450,7 +450,10 @@ void WriteClassicAndCheck(ForgeonProject& project, const TempFolder& temp, const
         EXPECT_NE(std::string::npos, report.find(": string not closed: ")) << report;
         return;
     }
-    EXPECT_EQ(2, Count(report, "\n")) << answers.shown << "\n" << report;
+    // Beside the notes of the calls no classic page makes.
+    EXPECT_EQ(2u, writeAll.GetReport().GetUnwrittenFiles().size()) << answers.shown << report;
+    EXPECT_TRUE(writeAll.GetReport().GetSkippedPages().empty()) << report;
+    EXPECT_TRUE(writeAll.GetReport().GetLeftOutCalls().empty()) << report;
     const fs::path root = temp.Path();
     fs::copy(ClassicData("_system"), root / "_system",
              fs::copy_options::recursive | fs::copy_options::skip_existing);

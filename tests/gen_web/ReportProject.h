@@ -8,6 +8,7 @@
 #include "entities/ReportGroup.h"
 #include "entities/Variable.h"
 #include "gen_web/ReportXmlCodeWriter.h"
+#include "model/GenerationReport.h"
 #include "model/TextFile.h"
 
 #include "tests/gen_web/FormProject.h"
@@ -160,7 +161,8 @@ inline std::string ReportClass(ReportProject& fixture, ApplicationReport& report
     out.Write(2, "String m_recordId = \"\";\n");
     out.Write(2, "String m_messageString = \"\";\n");
     out.Write(2, "protected System.Web.UI.HtmlControls.HtmlGenericControl reportDiv;\n");
-    ReportXmlCodeWriter writer(&report, &fixture.Project());
+    GenerationReport generation;
+    ReportXmlCodeWriter writer(&report, &fixture.Project(), generation);
     writer.WriteDataMethod(&out, 2, "GetXMLDataForReport");
     writer.WriteServerMethod(&out, 2, "WriteReportServer");
     out.Write(1, "}\n");

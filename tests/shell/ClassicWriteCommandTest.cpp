@@ -6,6 +6,9 @@
 #include "platform/core/HostPath.h"
 #include "tests/shell/ShellTestSupport.h"
 
+#include <regex>
+#include <string>
+
 namespace
 {
 // A new project "Shop" saved as Shop.wvt, writing into the temp folder.
@@ -60,20 +63,22 @@ TEST_F(ClassicWriteCommandTest, WriteAllAsksItsQuestionsAndWritesTheLoginPagesMe
         EXPECT_TRUE(std::filesystem::exists(Path(written))) << written;
     EXPECT_FALSE(std::filesystem::is_empty(Path("Shop/scripts"))) << "the SQL Server script";
     EXPECT_TRUE(std::filesystem::exists(Path("Shop_backup")));
-    // The pages this program has no classic writer for are named in one message and the log.
+    // The calls of the new project's lists and report that no classic page makes are noted in one
+    // message and the log; nothing fails.
     const std::string status = program.Frame().GetStatusBar()->GetPaneText(0).str();
     const std::string log = ReadHostFile(ToHostPath(AspWriteAll::WriteErrorsLogPath()));
-    if (program.boxes.Shown().empty())
-    {
-        EXPECT_EQ(status, "Writing completed");
-        EXPECT_EQ(log, "");
-    }
-    else
-    {
-        ASSERT_EQ(program.boxes.Shown().size(), 1u) << program.boxes.Shown()[0].text;
-        EXPECT_EQ(status.rfind("Writing completed with ", 0), 0u) << status;
-        EXPECT_NE(log.find("These pages were skipped:"), std::string::npos) << log;
-    }
+    ASSERT_EQ(program.boxes.Shown().size(), 1u);
+    EXPECT_EQ(status, "Writing completed");
+    const std::string notes =
+        "These calls of functions of data classes are not made by the classic pages, which run "
+        "procedures:\n"
+        "ChangePassword_form: personnel_role_id (_personnel_role.SelectAllRecords)\n"
+        "useraccount_form: personnel_role_id (_personnel_role.SelectAllRecords)\n"
+        "useraccount Report: group 1 (_useraccount.SelectAllRecords)";
+    EXPECT_EQ(program.boxes.Shown()[0].text.rfind(notes, 0), 0u) << program.boxes.Shown()[0].text;
+    // The log's lines end as Windows ends them.
+    EXPECT_NE(log.find(std::regex_replace(notes, std::regex("\n"), "\r\n")), std::string::npos)
+        << log;
 }
 
 TEST_F(ClassicWriteCommandTest, AlteringTheDatabaseShowsTheDatabasePaneAndTheReviewReportIsWritten)

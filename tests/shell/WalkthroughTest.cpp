@@ -511,7 +511,8 @@ TEST(WalkthroughTest, EveryViewOpensFromTheTreeTakesAChangeAndTheProjectSavesAnd
                   "Overview (multi-page report)\nDesk (report collector)",
               w.BoxesSince(before)[0]);
 
-    // Write All, classic pages: the database left alone, no page left unwritten.
+    // Write All, classic pages: the database left alone, no page left unwritten, the lists and the
+    // report of the class calls that no classic page makes noted.
     before = w.program.boxes.Shown().size();
     w.program.dialogs.Answer([](CDialog&, DialogDriver& user) { EXPECT_TRUE(user.PressCancel()); });
     w.program.dialogs.Answer(
@@ -523,7 +524,14 @@ TEST(WalkthroughTest, EveryViewOpensFromTheTreeTakesAChangeAndTheProjectSavesAnd
             EXPECT_TRUE(user.PressOk());
         });
     w.program.Command(ID_CLASSIC_WRITE_ALL);
-    EXPECT_EQ(std::vector<std::string>{}, w.BoxesSince(before));
+    EXPECT_EQ(
+        std::vector<std::string>{
+            "These calls of functions of data classes are not made by the classic pages, "
+            "which run procedures:\n"
+            "ChangePassword_form: personnel_role_id (_personnel_role.SelectAllRecords)\n"
+            "useraccount_form: personnel_role_id (_personnel_role.SelectAllRecords)\n"
+            "orders_basic Report: group 1 (_orders_basic.SelectAllRecords)"},
+        w.BoxesSince(before));
     EXPECT_EQ("Writing completed", w.Frame().GetStatusBar()->GetPaneText(0).str());
     EXPECT_EQ(0u, w.program.dialogs.UnscriptedCount());
 
@@ -732,9 +740,18 @@ TEST(WalkthroughTest, ANewUserMakesEveryKindThroughTheTreeAndWritesBothApplicati
         });
     user.program.Command(ID_CLASSIC_WRITE_ALL);
     EXPECT_EQ(
-        std::vector<std::string>{"These pages were skipped:\nLogin Page (Login_action.asp) (it "
-                                 "lets no user in: the login procedure PRC_Login does not "
-                                 "compare the user name)"},
+        std::vector<std::string>{
+            "These pages were skipped:\nLogin Page (Login_action.asp) (it lets no user in: the "
+            "login procedure PRC_Login does not compare the user name)\n"
+            "These calls of functions of data classes are not made by the classic pages, which "
+            "run procedures:\n"
+            "ChangePassword_form: personnel_role_id (_personnel_role.SelectAllRecords)\n"
+            "useraccount_form: personnel_role_id (_personnel_role.SelectAllRecords)\n"
+            "publication_form: publisher_id (_publisher.SelectAllRecords)\n"
+            "publication_form: author_id (_author.SelectAllRecords)\n"
+            "author Report: group 1 (_author.SelectAllRecords)\n"
+            "publisher Report: group 1 (_publisher.SelectAllRecords)\n"
+            "useraccount Report: group 1 (_useraccount.SelectAllRecords)"},
         user.BoxesSince(boxes));
     const std::filesystem::path root = user.program.folder.Path();
     std::filesystem::copy(

@@ -14,6 +14,7 @@
 #include "model/FieldRep.h"
 #include "model/FieldRepData.h"
 #include "model/ForgeonProject.h"
+#include "model/GenerationReport.h"
 #include "model/Identifiers.h"
 #include "model/Module.h"
 #include "model/Table.h"
@@ -187,7 +188,8 @@ TEST(NumberDateAgreement, PagesAndServerTakeTheSameTextsAndTheDatabaseStoresThem
                     continue;
                 TextFile aspnet(false, false, '=', 60), classic(false, false, '=', 60);
                 AspxScriptWriter(*page, fixture.Project(), aspnet).WriteValidateData({control}, 0);
-                FormControlWriter(page).WriteFieldChecks({control}, classic);
+                GenerationReport generation;
+                FormControlWriter(page, generation).WriteFieldChecks({control}, classic);
                 scripts.insert(scripts.end(),
                                {aspnet.GetBuffer().str(), classic.GetBuffer().str()});
                 reads += "(util, value) => " +
