@@ -254,10 +254,14 @@ void ForgeonDoc::AdoptPath(const CString& path)
 void ForgeonDoc::RememberSavedState()
 {
     m_savedBytes = ProjectBytes(GetProject());
+    m_saveOutstanding = false;
 }
 
 bool ForgeonDoc::IsUnchangedSinceSaved()
 {
+    // What a refused save left at the file's name may be no copy of the project at all.
+    if (m_saveOutstanding)
+        return false;
     // Before a project was made or opened the store's empty project holds nothing to save.
     if (m_savedBytes.empty())
         return GetProject()->GetModuleCount() == 0;
@@ -562,6 +566,8 @@ bool ForgeonDoc::OpenProjectFile(const CString& given)
 bool ForgeonDoc::Save()
 {
     CWaitCursor wait;
+    // Unsaved until this save succeeds (RememberSavedState), however it ends.
+    m_saveOutstanding = true;
     if (m_strPath.IsEmpty())
     {
         const std::optional<CString> path = AskSaveFileName("KestraneWeavo File Save", kExtension);
@@ -616,6 +622,9 @@ bool ForgeonDoc::SaveAs(ForgeonProject* project, bool merged)
         proposed = std::filesystem::path(ToHostPath(m_strPath)).stem().string().c_str();
     if (merged && !proposed.IsEmpty())
         proposed += "_merged";
+    // A merge's result is not the open project, whose state stays.
+    if (!merged)
+        m_saveOutstanding = true;
     const std::optional<CString> path = AskSaveFileName(
         merged ? "Save merged file As" : "KestraneWeavo File Save As", kExtension, proposed);
     if (!path || !m_pStore->ArchiveProject(project, *path, FALSE))

@@ -52,7 +52,8 @@ public:
     ~ForgeonDoc() override;
 
     // Written as it was made, opened or last saved; true for the empty project of a store before
-    // any was made or opened.
+    // any was made or opened. False after a save that did not write it (refused, failed or
+    // cancelled), whatever its file holds, until a save succeeds.
     bool IsUnchangedSinceSaved();
     // IsUnchangedSinceSaved where telling costs little: false for a project whose file passes
     // a few megabytes, whose serialising would slow every command that asks.
@@ -71,7 +72,8 @@ public:
     // leaves the open project, its path and its title as they were.
     bool OpenProjectFile(const CString& given);
     // Writes the project to its file, asking for one when it has none; false when the user
-    // cancelled or the store could not write it. A file that another program changed after it
+    // cancelled or the store could not write it, and the project then counts as changed until a
+    // save succeeds (IsUnchangedSinceSaved). A file that another program changed after it
     // was opened or last saved here, also another instance saving at the same time, is replaced
     // only when the user says so (ProjectStore::SaveOver).
     bool Save();
@@ -80,7 +82,8 @@ public:
     // leaves the project as it was before. True when saved.
     bool PrepareAndSave();
     // Asks for a file and writes the project there; unless merged, the file becomes the
-    // project's. False when cancelled or not written.
+    // project's. False when cancelled or not written, which leaves the open project counted as
+    // changed, as Save does, unless merged.
     bool SaveAs(ForgeonProject* project, bool merged);
     // Writes the open project to the path through the store.
     bool SaveProjectTo(const CString& path);
@@ -186,7 +189,8 @@ private:
     // kept under the name its save was to give it. That file and the document's own are never
     // taken for one, whatever their names.
     void OfferUnfinishedFirstSaves(const CString& path) const;
-    // The project as a save would write it now becomes the one to compare with.
+    // The project as a save would write it now becomes the one to compare with; no save is
+    // outstanding.
     void RememberSavedState();
     // The tree and the start page of the open project, with an empty status bar.
     void ShowOpenProject();
@@ -207,4 +211,6 @@ private:
     // The project as NewProject made it, or as it was opened or last saved, as a save would
     // write it.
     std::vector<BYTE> m_savedBytes;
+    // A save of the open project began and none succeeded since: the project may be nowhere else.
+    bool m_saveOutstanding = false;
 };

@@ -18,10 +18,10 @@ namespace
 {
 // After every write command the open project is its file, and the file loads and saves to the
 // same bytes: the commands that write pages prepare and save the project as Write All does, the
-// script commands leave it as it was, and a save that fails leaves it as it was before. The
-// project "Shop" is saved, opened and saved again; its module "Sales", current, has a table with
-// pages whose titles are empty (as a merge brings them), its base module a table with a form and
-// an RDLC report but no data class, and it has no database name.
+// script commands leave it as it was, and a save that fails leaves it as it was before, unsaved.
+// The project "Shop" is saved, opened and saved again; its module "Sales", current, has a table
+// with pages whose titles are empty (as a merge brings them), its base module a table with a form
+// and an RDLC report but no data class, and it has no database name.
 TEST(WriteCommandsSaveTest, EveryWriteCommandLeavesTheProjectAsSaved)
 {
     const struct
@@ -106,7 +106,12 @@ TEST(WriteCommandsSaveTest, EveryWriteCommandLeavesTheProjectAsSaved)
         }
 
         if (command.readOnly)
+        {
             std::filesystem::permissions(path, std::filesystem::perms::owner_all);
+            // The refused save leaves the project unsaved, as it was before the command.
+            EXPECT_FALSE(program.Doc().IsUnchangedSinceSaved());
+            EXPECT_TRUE(program.Doc().Save());
+        }
         EXPECT_TRUE(program.Doc().IsUnchangedSinceSaved());
         EXPECT_EQ(ReadHostFile(path) != before, command.saves);
         EXPECT_TRUE(ReadHostFile(path) == SavedAfterLoad(path));
