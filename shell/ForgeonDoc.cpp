@@ -566,12 +566,14 @@ bool ForgeonDoc::OpenProjectFile(const CString& given)
 bool ForgeonDoc::Save()
 {
     CWaitCursor wait;
-    // Unsaved until this save succeeds (RememberSavedState), however it ends.
-    m_saveOutstanding = true;
     if (m_strPath.IsEmpty())
     {
         const std::optional<CString> path = AskSaveFileName("KestraneWeavo File Save", kExtension);
-        if (!path || !SaveProjectTo(*path))
+        if (!path)
+            return false;
+        // Unsaved until this save succeeds (RememberSavedState), however it ends.
+        m_saveOutstanding = true;
+        if (!SaveProjectTo(*path))
             return false;
         AdoptPath(*path);
         RememberSavedState();
@@ -580,6 +582,7 @@ bool ForgeonDoc::Save()
         ShowSaved("The project was saved to ", *path);
         return true;
     }
+    m_saveOutstanding = true;
     if (!m_pStore->SaveOver(GetProject(), m_strPath, m_fileStamp,
                             [this](const FileStamp& now) { return MayReplaceChangedFile(now); }))
         return false;
@@ -622,12 +625,14 @@ bool ForgeonDoc::SaveAs(ForgeonProject* project, bool merged)
         proposed = std::filesystem::path(ToHostPath(m_strPath)).stem().string().c_str();
     if (merged && !proposed.IsEmpty())
         proposed += "_merged";
+    const std::optional<CString> path = AskSaveFileName(
+        merged ? "Save merged file As" : "KestraneWeavo File Save As", kExtension, proposed);
+    if (!path)
+        return false;
     // A merge's result is not the open project, whose state stays.
     if (!merged)
         m_saveOutstanding = true;
-    const std::optional<CString> path = AskSaveFileName(
-        merged ? "Save merged file As" : "KestraneWeavo File Save As", kExtension, proposed);
-    if (!path || !m_pStore->ArchiveProject(project, *path, FALSE))
+    if (!m_pStore->ArchiveProject(project, *path, FALSE))
         return false;
     if (!merged)
     {

@@ -52,8 +52,8 @@ public:
     ~ForgeonDoc() override;
 
     // Written as it was made, opened or last saved; true for the empty project of a store before
-    // any was made or opened. False after a save that did not write it (refused, failed or
-    // cancelled), whatever its file holds, until a save succeeds.
+    // any was made or opened. False after a save that did not write it (refused or failed),
+    // whatever its file holds, until a save succeeds.
     bool IsUnchangedSinceSaved();
     // IsUnchangedSinceSaved where telling costs little: false for a project whose file passes
     // a few megabytes, whose serialising would slow every command that asks.
@@ -82,8 +82,8 @@ public:
     // leaves the project as it was before. True when saved.
     bool PrepareAndSave();
     // Asks for a file and writes the project there; unless merged, the file becomes the
-    // project's. False when cancelled or not written, which leaves the open project counted as
-    // changed, as Save does, unless merged.
+    // project's. False when cancelled or not written; not written, the open project counts as
+    // changed, as after Save, unless merged.
     bool SaveAs(ForgeonProject* project, bool merged);
     // Writes the open project to the path through the store.
     bool SaveProjectTo(const CString& path);

@@ -148,7 +148,7 @@ std::vector<RefusedSave> RuleFaults()
     return ways;
 }
 
-// The refusals of the store beyond what the writer's rules name, and a cancelled file chooser.
+// The refusals of the store beyond what the writer's rules name.
 std::vector<RefusedSave> StoreRefusals()
 {
     return {
@@ -181,13 +181,6 @@ std::vector<RefusedSave> StoreRefusals()
              return Planted();
          },
          SaveAnswering(IDNO), "was changed by another program"},
-        {"Save As cancelled", nullptr,
-         [](RunningProgram& program, const fs::path&)
-         {
-             program.files.Cancel();
-             program.Command(ID_FILE_SAVE_AS);
-         },
-         ""},
     };
 }
 
@@ -271,6 +264,10 @@ TEST(RefusedSaveTest, AfterEveryRefusedSaveTheProjectIsAskedAboutUntilASaveSucce
         EXPECT_EQ(SaidSince(program, saving), "");
         EXPECT_EQ(program.Frame().GetStatusBar()->GetPaneText(0),
                   CString("The project was saved to ") + kept.c_str());
+        EXPECT_TRUE(program.Doc().IsUnchangedSinceSaved());
+        // A Save As cancelled in the chooser tried no save.
+        program.files.Cancel();
+        program.Command(ID_FILE_SAVE_AS);
         EXPECT_TRUE(program.Doc().IsUnchangedSinceSaved());
         program.files.Cancel();
         program.Command(ID_FILE_OPEN);
