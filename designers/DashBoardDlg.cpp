@@ -4,6 +4,7 @@
 #include "editors/ContextHelp.h"
 #include "platform/ui/ComboBox.h"
 #include "platform/ui/DialogTemplate.h"
+#include "platform/ui/Messages.h"
 
 #include <algorithm>
 
@@ -303,7 +304,7 @@ int DashBoardDlg::RowOf(HTREEITEM item) const
     return found != m_items.end() ? static_cast<int>(found - m_items.begin()) : -1;
 }
 
-void DashBoardDlg::ClickItem(HTREEITEM item, bool right)
+void DashBoardDlg::ClickItem(HTREEITEM item, TreeClick click)
 {
     DashBoardDesigner* designer = GetDesigner();
     if (designer == nullptr || item == nullptr)
@@ -312,10 +313,13 @@ void DashBoardDlg::ClickItem(HTREEITEM item, bool right)
     m_tree.SelectItem(item);
     const DashBoardDesigner::Popup popup = designer->ClickTree(RowOf(item));
     Show();
-    if (!right || popup == DashBoardDesigner::Popup::None)
+    if (click == TreeClick::Left || popup == DashBoardDesigner::Popup::None)
         return;
     CPoint point;
-    GetCursorPos(&point);
+    if (click == TreeClick::MenuKey)
+        point = m_tree.GetItemMenuPoint(m_tree.GetSelectedItem());
+    else
+        GetCursorPos(&point);
     CMenu& menu = popup == DashBoardDesigner::Popup::Cell ? m_cellMenu : m_tableMenu;
     const UINT command = static_cast<UINT>(menu.TrackPopupMenu(
         TPM_LEFTALIGN | TPM_RIGHTBUTTON | TPM_RETURNCMD | TPM_NONOTIFY, point.x, point.y, this));
@@ -330,7 +334,7 @@ void DashBoardDlg::ClickItem(HTREEITEM item, bool right)
 
 void DashBoardDlg::OnTreeSelected(HTREEITEM item)
 {
-    ClickItem(item, false);
+    ClickItem(item, TreeClick::Left);
 }
 
 void DashBoardDlg::OnTreeRightClick(NMHDR*, LRESULT* result)
@@ -339,7 +343,17 @@ void DashBoardDlg::OnTreeRightClick(NMHDR*, LRESULT* result)
     CPoint point;
     GetCursorPos(&point);
     m_tree.ScreenToClient(&point);
-    ClickItem(m_tree.HitTest(point), true);
+    ClickItem(m_tree.HitTest(point), TreeClick::Right);
+}
+
+void DashBoardDlg::OnContextMenu(CWnd* wnd, CPoint point)
+{
+    const HTREEITEM item = m_tree.GetSelectedItem();
+    if (IsKeyboardMenuPoint(point) && wnd != nullptr &&
+        wnd->GetSafeHwnd() == m_tree.GetSafeHwnd() && item != nullptr)
+        ClickItem(item, TreeClick::MenuKey);
+    else
+        CFormView::OnContextMenu(wnd, point);
 }
 
 void DashBoardDlg::OnGrid()

@@ -38,8 +38,20 @@ public:
     DashBoardDesigner* GetDesigner();
     TreeControl& GetTree() { return m_tree; }
     WebBrowser2& GetBrowser() { return m_browser; }
-    // What a click on the tree item does; a right click opens the cell or table menu.
-    void ClickItem(HTREEITEM item, bool right);
+    // How a tree item is chosen: a click, a right click, or the menu key (or Shift+F10) on the
+    // selected item.
+    enum class TreeClick
+    {
+        Left,
+        Right,
+        MenuKey,
+    };
+    // What a click on the tree item does; a right click opens the cell or table menu at the
+    // cursor, the menu key at the item.
+    void ClickItem(HTREEITEM item, TreeClick click);
+
+protected:
+    void OnContextMenu(CWnd* wnd, CPoint point) override;
 
 private:
     PaneEditor* GetPaneEditor() override { return m_designer.Current(); }

@@ -182,5 +182,6 @@ void FormEditorDialog::Show()
     if (m_editor.Current() == nullptr || m_files.GetSafeHwnd() == nullptr)
         return;
     ShowListRows(m_files, m_editor.Current()->GetFileRows());
+    m_files.SetCurSel(m_editor.Current()->GetSelectedFile());
     m_view.Show(m_editor.Current()->States());
 }

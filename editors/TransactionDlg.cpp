@@ -242,5 +242,6 @@ void TransactionDlg::Show()
     if (editor.GetSelectedTable() >= 0)
         m_tables.SetCurSel(editor.GetSelectedTable());
     ShowListRows(m_files, editor.GetFileRows());
+    m_files.SetCurSel(editor.GetSelectedFile());
     m_view.Show(m_editor.Current()->States());
 }

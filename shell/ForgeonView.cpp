@@ -245,6 +245,18 @@ void ForgeonView::OnRightClick(NMHDR*, LRESULT* result)
     *result = 0;
 }
 
+void ForgeonView::OnContextMenu(CWnd* wnd, CPoint point)
+{
+    CTreeCtrl& tree = GetTreeCtrl();
+    const HTREEITEM item = tree.GetSelectedItem();
+    if (!IsKeyboardMenuPoint(point) || item == nullptr)
+    {
+        CTreeView::OnContextMenu(wnd, point);
+        return;
+    }
+    ShowContextMenu(item, tree.GetItemMenuPoint(item));
+}
+
 void ForgeonView::OnKeyDown(NMHDR* header, LRESULT* result)
 {
     // Enter opens the selected entity's editor, as a double click does.

@@ -66,6 +66,8 @@ protected:
     // highlighted as the drop target; the release drops it there.
     void OnMouseMove(UINT flags, CPoint point) override;
     void OnLButtonUp(UINT flags, CPoint point) override;
+    // The menu key and Shift+F10 show the selected item's menu at the item, the selection kept.
+    void OnContextMenu(CWnd* wnd, CPoint point) override;
 
 private:
     // A save's status text goes once the tree's commands have changed the project.

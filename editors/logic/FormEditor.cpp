@@ -233,8 +233,13 @@ void FormEditor::SetColumnCount(int count)
 
 void FormEditor::SetProperties()
 {
-    if (m_form == nullptr || m_selectedFile < 0)
+    if (m_form == nullptr)
         return;
+    if (m_selectedFile < 0)
+    {
+        AfxMessageBox(PageDialogs::noPageFileSelected);
+        return;
+    }
     if (AspFile* file = m_form->FindAspFileByType(m_selectedFile == 0 ? 5 : 7))
         m_dialogs.EditFieldVisibility(*m_form, *file);
 }

@@ -70,9 +70,12 @@ public:
     void ReferenceFields();
     void SingleColumn() { SetColumnCount(1); }
     void TwoColumns() { SetColumnCount(2); }
-    // The selected row of the page-file list; -1 for none.
+    // The selected row of the page-file list; -1 for none. It stays selected while the page is
+    // shown.
     void SelectFile(int row) { m_selectedFile = row; }
-    // Row 0 the Add page file (kind 5), any other row the Update page file (kind 7).
+    int GetSelectedFile() const { return m_selectedFile; }
+    // Row 0 the Add page file (kind 5), any other row the Update page file (kind 7). Without
+    // a selected row it asks for one.
     void SetProperties();
 
 private:

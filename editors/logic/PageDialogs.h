@@ -32,6 +32,8 @@ public:
     virtual void EditLinkControls(FormInterface& page) = 0;
     // "File Properties": the visibility of the page's controls on the page file.
     virtual void EditFieldVisibility(FormInterface& page, AspFile& file) = 0;
+    // What "Set Properties" says when no page file is selected.
+    static constexpr const char* noPageFileSelected = "Please select an ASPX file.";
     // The properties of one control of the page.
     virtual void EditControlProperties(FormInterface& page, FieldRep& control) = 0;
     // "Procedures for Forms" of the page's table.

@@ -107,9 +107,12 @@ public:
     void Ok();
     // Cancel: a new transaction is dropped and the start page shown.
     void Cancel();
-    // The selected row of the page-file list; -1 for none.
+    // The selected row of the page-file list; -1 for none. It stays selected while the page is
+    // shown.
     void SelectFile(int row) { m_selectedFile = row; }
-    // Row 0 the Add page file (kind 1), any other row the Update page file (kind 3).
+    int GetSelectedFile() const { return m_selectedFile; }
+    // Row 0 the Add page file (kind 1), any other row the Update page file (kind 3). Without
+    // a selected row it asks for one.
     void SetProperties();
 
 private:

@@ -12,6 +12,12 @@ MessageBoxHandler& InstalledHandler()
     return handler;
 }
 
+MessageBoxFollowUp& InstalledFollowUp()
+{
+    static MessageBoxFollowUp followUp;
+    return followUp;
+}
+
 int ShowOnStandardError(const std::string& text, UINT type)
 {
     std::cerr << text << std::endl;
@@ -41,8 +47,18 @@ std::vector<int> ButtonsOf(UINT type)
 int AfxMessageBox(const char* text, UINT type, UINT helpId)
 {
     const std::string shown = text != nullptr ? text : "";
+    const MessageBoxFollowUp& followUp = InstalledFollowUp();
+    const std::function<void()> afterwards = followUp ? followUp(shown, type) : nullptr;
     const MessageBoxHandler& handler = InstalledHandler();
-    return handler ? handler(shown, type, helpId) : ShowOnStandardError(shown, type);
+    const int answer = handler ? handler(shown, type, helpId) : ShowOnStandardError(shown, type);
+    if (afterwards)
+        afterwards();
+    return answer;
+}
+
+MessageBoxFollowUp SetMessageBoxFollowUp(MessageBoxFollowUp followUp)
+{
+    return std::exchange(InstalledFollowUp(), std::move(followUp));
 }
 
 MessageBoxHandler SetMessageBoxHandler(MessageBoxHandler handler)

@@ -51,6 +51,14 @@ int AfxMessageBox(const char* text, UINT type = MB_OK, UINT helpId = 0);
 // which writes the text to stderr and answers the default button.
 MessageBoxHandler SetMessageBoxHandler(MessageBoxHandler handler);
 
+// Follows every box, whichever handler shows it: asked as the box is about to show, it answers
+// what to do once the box has been answered (null: nothing). The window layer puts the focus on
+// the box of a dialog that a refusal names.
+using MessageBoxFollowUp = std::function<std::function<void()>(const std::string& text, UINT type)>;
+
+// Installs a follow-up and returns the previous one; an empty one follows no box.
+MessageBoxFollowUp SetMessageBoxFollowUp(MessageBoxFollowUp followUp);
+
 // The answer of the default button of the button set in type, moved to the second or third
 // button by MB_DEFBUTTON2/3. A default beyond the set's last button, or an unknown set, gives the
 // first button.

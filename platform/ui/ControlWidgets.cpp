@@ -2,6 +2,7 @@
 
 #include "platform/ui/Button.h"
 #include "platform/ui/ComboBox.h"
+#include "platform/ui/DialogKeys.h"
 #include "platform/ui/Edit.h"
 #include "platform/ui/ListBox.h"
 #include "platform/ui/ListCtrl.h"
@@ -13,12 +14,14 @@
 #include "platform/ui/TreeItems.h"
 
 #include <QAbstractItemModel>
+#include <QButtonGroup>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QEvent>
 #include <QFocusEvent>
 #include <QFontMetrics>
 #include <QGroupBox>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
@@ -67,9 +70,47 @@ private:
     int m_killFocusCode;
 };
 
+// A radio button of a group: an arrow moves to the next button of the group (Right, Down) or the
+// one before (Left, Up), round the group, passing over those that are hidden or disabled, and
+// ticks it, as a click does.
+class RadioButton : public QRadioButton
+{
+public:
+    using QRadioButton::QRadioButton;
+
+protected:
+    void keyPressEvent(QKeyEvent* event) override
+    {
+        const int key = event->key();
+        const int step = key == Qt::Key_Right || key == Qt::Key_Down ? 1
+                         : key == Qt::Key_Left || key == Qt::Key_Up  ? -1
+                                                                     : 0;
+        if (step == 0 || group() == nullptr ||
+            (event->modifiers() & ~Qt::KeypadModifier) != Qt::NoModifier)
+        {
+            QRadioButton::keyPressEvent(event);
+            return;
+        }
+        const QList<QAbstractButton*> buttons = group()->buttons();
+        const auto count = buttons.size();
+        for (qsizetype index = buttons.indexOf(this), passed = 1; passed < count; ++passed)
+        {
+            QAbstractButton* next = buttons[(index + step * passed + count) % count];
+            if (next->isVisible() && next->isEnabled())
+            {
+                next->setFocus();
+                next->click();
+                break;
+            }
+        }
+        event->accept();
+    }
+};
+
 template <typename Button> QWidget* CreateButton(const CString& caption, QWidget* parent)
 {
-    auto* button = new Button(ToQString(caption), parent);
+    auto* button = new Button(parent);
+    SetButtonText(button, ToQString(caption));
     QObject::connect(button, &QAbstractButton::clicked, button,
                      [button] { CWnd::NotifyOwner(button, BN_CLICKED); });
     return button;
@@ -111,6 +152,7 @@ QWidget* CreateCombo(bool editable, QWidget* parent)
 QWidget* CreateListBox(QWidget* parent)
 {
     auto* list = new QListWidget(parent);
+    KeepNoCurrentRowOnFocus(list);
     QObject::connect(list, &QListWidget::currentRowChanged, list,
                      [list] { CWnd::NotifyOwner(list, LBN_SELCHANGE); });
     QObject::connect(list, &QListWidget::itemDoubleClicked, list,
@@ -174,7 +216,7 @@ QWidget* CreateControlWidget(ControlKind kind, const CString& caption, QWidget* 
     case ControlKind::CheckBox:
         return CreateButton<QCheckBox>(caption, parent);
     case ControlKind::RadioButton:
-        return CreateButton<QRadioButton>(caption, parent);
+        return CreateButton<RadioButton>(caption, parent);
     case ControlKind::ComboBox:
         return CreateCombo(false, parent);
     case ControlKind::EditComboBox:

@@ -3,6 +3,7 @@
 #include "platform/core/MessageBox.h"
 #include "platform/ui/ControlWidgets.h"
 #include "platform/ui/GdiObjects.h"
+#include "platform/ui/ListCtrl.h"
 #include "platform/ui/Wnd.h"
 
 #include <QAbstractButton>
@@ -74,11 +75,14 @@ void InstallLayout(QWidget* container, QLayout* layout)
     container->layout()->addWidget(body);
 }
 
-// A field's label keeps its text on one line beside the field.
-void KeepOnOneLine(QWidget* label)
+// A field's label keeps its text on one line beside the field, and names the field (its buddy).
+void LabelField(QWidget* label, QWidget* field)
 {
     if (auto* text = qobject_cast<QLabel*>(label))
+    {
         text->setWordWrap(false);
+        text->setBuddy(field);
+    }
 }
 
 // Lays the controls out as they are made: label and field pairs in a two-column grid, other
@@ -99,7 +103,7 @@ public:
 
     void AddPair(QWidget* label, QWidget* field)
     {
-        KeepOnOneLine(label);
+        LabelField(label, field);
         m_grid->addWidget(label, m_row, 0);
         m_grid->addWidget(field, m_row, 1);
         ++m_row;
@@ -314,7 +318,7 @@ private:
         if (index < 0)
             return false;
         QWidget* label = TakeLabel(index);
-        KeepOnOneLine(label);
+        LabelField(label, m_widgets[static_cast<std::size_t>(index)]);
         place(label, m_widgets[static_cast<std::size_t>(index)]);
         return Grows(m_template.controls[static_cast<std::size_t>(index)].kind);
     }
@@ -465,6 +469,13 @@ void CWnd::CreateControls(const DialogTemplate& dialogTemplate, HWND container)
             ShowBitmapResource(dialogTemplate, control, static_cast<QLabel*>(widget));
         }
         widgets.push_back(widget);
+    }
+    // A declared list's highlighted row is the one its commands take: it shows also while the
+    // focus is elsewhere.
+    for (const RowList& declared : dialogTemplate.rowLists)
+    {
+        if (auto* list = dynamic_cast<CListCtrl*>(GetDlgItem(declared.list)))
+            list->ModifyStyle(0, LVS_SHOWSELALWAYS);
     }
     if (dialogTemplate.layout.items.empty())
     {

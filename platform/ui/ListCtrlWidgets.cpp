@@ -304,6 +304,28 @@ private:
     Qt::MouseButton m_pressed = Qt::NoButton;
 };
 
+// KeepNoCurrentRowOnFocus: before Qt's focus handling of a list without a current row or a
+// selection, the current row is set to none, which marks it as set: Qt then makes none current.
+class NoCurrentRowOnFocus : public QObject
+{
+public:
+    explicit NoCurrentRowOnFocus(QAbstractItemView* list) : QObject(list), m_list(list)
+    {
+        list->installEventFilter(this);
+    }
+
+    bool eventFilter(QObject*, QEvent* event) override
+    {
+        if (event->type() == QEvent::FocusIn && !m_list->currentIndex().isValid() &&
+            !m_list->selectionModel()->hasSelection())
+            m_list->setCurrentIndex(QModelIndex());
+        return false;
+    }
+
+private:
+    QAbstractItemView* m_list;
+};
+
 void NotifyListItemChanged(QTreeWidget* list, QTreeWidgetItem* item, UINT oldState, UINT newState)
 {
     NMLISTVIEW change{};
@@ -327,6 +349,11 @@ void NotifyRowsChanged(QTreeWidget* list, const QItemSelection& rows, UINT oldSt
             NotifyListItemChanged(list, list->topLevelItem(index.row()), oldState, newState);
 }
 } // namespace
+
+void KeepNoCurrentRowOnFocus(QAbstractItemView* list)
+{
+    new NoCurrentRowOnFocus(list);
+}
 
 LRESULT NotifyListItemChanging(QTreeWidget* list, int row)
 {
@@ -356,6 +383,7 @@ QTreeWidget* CreateListWidget(QWidget* parent)
     auto* delegate = new CustomDrawDelegate(list);
     list->setItemDelegate(delegate);
     new ViewportWatcher(list, delegate);
+    KeepNoCurrentRowOnFocus(list);
     // Every change of a row's selection is told, whatever made it: a row that was current and
     // not selected may be selected again without the current row moving.
     QObject::connect(list->selectionModel(), &QItemSelectionModel::selectionChanged, list,

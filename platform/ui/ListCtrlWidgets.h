@@ -3,6 +3,7 @@
 #include "platform/ui/GdiObjects.h"
 #include "platform/ui/Messages.h"
 
+class QAbstractItemView;
 class QHeaderView;
 class QTreeWidget;
 class QWidget;
@@ -11,6 +12,10 @@ class QWidget;
 // items, with custom draw, the selection notifications (LVN_ITEMCHANGING, LVN_ITEMCHANGED),
 // column clicks and NM_CLICK, NM_DBLCLK and NM_RCLICK with the row under the mouse.
 QTreeWidget* CreateListWidget(QWidget* parent);
+
+// A list or tree without a current row keeps none when it gets the focus (Qt would make its first
+// row current without selecting it): the first Down then picks the first row, not the second.
+void KeepNoCurrentRowOnFocus(QAbstractItemView* list);
 
 // Header items keep their format, image, bitmap and data in these roles of the header item.
 constexpr int kHeaderFormatRole = 0x0101;

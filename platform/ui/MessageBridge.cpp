@@ -127,6 +127,16 @@ MSG MakeMsg(QWidget* window, UINT message, WPARAM wParam, LPARAM lParam)
             FromQPoint(cursor)};
 }
 
+// The window of the focused widget: the widget, or the nearest of its parents that is a window;
+// null when nothing has the focus.
+QWidget* FocusedWindow()
+{
+    QWidget* widget = QApplication::focusWidget();
+    while (widget != nullptr && CWnd::FromHandle(widget) == nullptr)
+        widget = widget->parentWidget();
+    return widget;
+}
+
 // False when the event is none the window hears of from that widget.
 bool Translate(QWidget* window, QWidget* source, bool fromViewport, QEvent* event, Translation& out)
 {
@@ -180,10 +190,14 @@ bool Translate(QWidget* window, QWidget* source, bool fromViewport, QEvent* even
         if (!pointerSource)
             return false;
         auto* menu = static_cast<QContextMenuEvent*>(event);
-        const LPARAM where = menu->reason() == QContextMenuEvent::Keyboard
-                                 ? -1
-                                 : PointToLParam(FromQPoint(menu->globalPos()));
-        out.main = MakeMsg(window, WM_CONTEXTMENU, reinterpret_cast<WPARAM>(window), where);
+        if (menu->reason() == QContextMenuEvent::Keyboard)
+        {
+            out.main =
+                MakeMsg(window, WM_CONTEXTMENU, reinterpret_cast<WPARAM>(FocusedWindow()), -1);
+            return true;
+        }
+        out.main = MakeMsg(window, WM_CONTEXTMENU, reinterpret_cast<WPARAM>(window),
+                           PointToLParam(FromQPoint(menu->globalPos())));
         return true;
     }
     case QEvent::Paint:
@@ -498,6 +512,7 @@ bool MessageBridge::eventFilter(QObject* watched, QEvent* event)
     case QEvent::Wheel:
     case QEvent::ContextMenu:
     case QEvent::Paint:
+    case QEvent::ShortcutOverride:
     case QEvent::KeyPress:
     case QEvent::KeyRelease:
     case QEvent::Leave:
@@ -528,6 +543,21 @@ bool MessageBridge::eventFilter(QObject* watched, QEvent* event)
     }
     if (event->type() == QEvent::Paint && IsPainting(window))
         return false;
+    // A letter that a button underlines is the dialog's, before the window's shortcuts: it comes
+    // as a key press, which presses the button.
+    if (event->type() == QEvent::ShortcutOverride)
+    {
+        if (!IsButtonMnemonic(window, *static_cast<QKeyEvent*>(event)))
+            return false;
+        event->accept();
+        return true;
+    }
+    if (event->type() == QEvent::KeyPress && !fromViewport &&
+        PressMnemonicButton(window, *static_cast<QKeyEvent*>(event)))
+    {
+        event->accept();
+        return true;
+    }
     if (event->type() == QEvent::ToolTip)
     {
         CWnd* wnd = CWnd::FromHandle(window);
@@ -591,10 +621,17 @@ bool MessageBridge::eventFilter(QObject* watched, QEvent* event)
         const DispatchScope scope(typed);
         wnd->WindowProc(WM_CHAR, translation.character->wParam, translation.character->lParam);
     }
-    // An Enter that the control and its parents left goes to its dialog or form view.
+    // An Enter that the control and its parents left goes to its dialog or form view; a Shift+F10
+    // they left asks for the control's menu.
     if (event->type() == QEvent::KeyPress && dispatch.defaultDone && !event->isAccepted() &&
-        !alive.isNull() && IsEnterKey(*static_cast<QKeyEvent*>(event)))
-        PressButtonForEnter(window);
+        !alive.isNull())
+    {
+        const auto& key = *static_cast<QKeyEvent*>(event);
+        if (IsEnterKey(key))
+            PressButtonForEnter(window);
+        else if (IsMenuShortcut(key))
+            AskForKeyboardMenu(window);
+    }
     // Consumed: a close the handler did not pass on leaves the window open.
     if (event->type() == QEvent::Close)
         event->setAccepted(dispatch.defaultDone && event->isAccepted());

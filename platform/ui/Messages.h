@@ -44,6 +44,11 @@ constexpr LPARAM PointToLParam(POINT point)
 {
     return MAKELPARAM(static_cast<WORD>(point.x), static_cast<WORD>(point.y));
 }
+// The point of a WM_CONTEXTMENU that the keyboard asked for.
+constexpr bool IsKeyboardMenuPoint(POINT point)
+{
+    return point.x == -1 && point.y == -1;
+}
 
 // A message as the message loop hands it on: to PreTranslateMessage, and as the current message.
 struct MSG
@@ -60,7 +65,8 @@ struct MSG
 // WM_MOUSEWHEEL the delta in the high word of wParam and the screen point. Key messages carry the
 // virtual key (VK_). WM_COMMAND carries MAKEWPARAM(id, code); WM_NOTIFY the id and an NMHDR*;
 // WM_TIMER the timer id; WM_SIZE the size in lParam; WM_SETCURSOR the window under the mouse and
-// MAKELPARAM(hit test, mouse message); WM_CONTEXTMENU the window and the screen point.
+// MAKELPARAM(hit test, mouse message); WM_CONTEXTMENU the window and the screen point, or, asked
+// for from the keyboard (the menu key, Shift+F10), the focused window and the point (-1, -1).
 constexpr UINT WM_CREATE = 0x0001;
 constexpr UINT WM_DESTROY = 0x0002;
 constexpr UINT WM_SIZE = 0x0005;

@@ -577,6 +577,17 @@ BOOL CTreeCtrl::GetItemRect(HTREEITEM item, LPRECT rect, BOOL textOnly) const
     return TRUE;
 }
 
+CPoint CTreeCtrl::GetItemMenuPoint(HTREEITEM item)
+{
+    EnsureVisible(item);
+    CRect label;
+    if (!GetItemRect(item, &label, TRUE))
+        GetClientRect(&label);
+    CPoint point(label.left, label.bottom);
+    ClientToScreen(&point);
+    return point;
+}
+
 HTREEITEM CTreeCtrl::HitTest(CPoint point, UINT* flags) const
 {
     QTreeWidget* tree = TreeOf(*this);

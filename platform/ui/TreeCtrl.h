@@ -202,6 +202,10 @@ public:
     // Sorts the children of item (TVI_ROOT: the top level) by text.
     BOOL SortChildren(HTREEITEM item);
 
+    // Where the menu of the item shows when the keyboard asks for it: under the start of its
+    // label, in screen coordinates, the item scrolled into view first.
+    CPoint GetItemMenuPoint(HTREEITEM item);
+
 private:
     std::unique_ptr<CEdit> m_edit;
     // The list that SetImageList gave, kept here too so that an insert does not look it up.

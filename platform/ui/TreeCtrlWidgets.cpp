@@ -1,4 +1,5 @@
 #include "platform/ui/DC.h"
+#include "platform/ui/ListCtrlWidgets.h"
 #include "platform/ui/QtGeometry.h"
 #include "platform/ui/QtText.h"
 #include "platform/ui/SystemSettings.h"
@@ -7,6 +8,7 @@
 #include "platform/ui/WndState.h"
 
 #include <QApplication>
+#include <QContextMenuEvent>
 #include <QDynamicPropertyChangeEvent>
 #include <QHeaderView>
 #include <QKeyEvent>
@@ -253,7 +255,8 @@ void ScheduleColumnFit(QTreeWidget* tree)
 }
 
 // Key presses (TVN_KEYDOWN) and the start of a drag with the left button (TVN_BEGINDRAG; the
-// tree's own handling of the drag is left out: the owner drags).
+// tree's own handling of the drag is left out: the owner drags). A menu asked for from the
+// keyboard is no right click: the tree leaves it to its parent windows (WM_CONTEXTMENU).
 class TreeWatcher : public QObject
 {
 public:
@@ -278,6 +281,12 @@ public:
         {
             ShowCheckBoxes(m_tree);
             return false;
+        }
+        if (event->type() == QEvent::ContextMenu && watched == m_tree &&
+            static_cast<QContextMenuEvent*>(event)->reason() == QContextMenuEvent::Keyboard)
+        {
+            event->ignore();
+            return true;
         }
         if (event->type() == QEvent::KeyPress && watched == m_tree &&
             LabelEditor(m_tree) == nullptr)
@@ -379,6 +388,7 @@ QTreeWidget* CreateTreeWidget(QWidget* parent)
     tree->setEditTriggers(QAbstractItemView::NoEditTriggers);
     tree->setItemDelegate(new LabelDelegate(tree));
     new TreeWatcher(tree);
+    KeepNoCurrentRowOnFocus(tree);
     QObject::connect(tree, &QTreeWidget::currentItemChanged, tree,
                      [tree](QTreeWidgetItem* current, QTreeWidgetItem* previous)
                      { NotifyTreeSelection(tree, previous, current); });

@@ -2,6 +2,7 @@
 
 #include "platform/core/LargeStack.h"
 #include "platform/core/MessageBox.h"
+#include "platform/ui/DialogKeys.h"
 #include "platform/ui/DocTemplate.h"
 #include "platform/ui/FileDialog.h"
 #include "platform/ui/FrameWnd.h"
@@ -62,13 +63,17 @@ CWinApp::CWinApp(const char* appName)
     MapCommand(ID_FILE_OPEN, &CWinApp::OnFileOpen);
     MapCommand(ID_APP_EXIT, &CWinApp::OnAppExit);
     MapCommandRange(ID_FILE_MRU_FILE1, ID_FILE_MRU_LAST, [this](UINT id) { OnOpenRecentFile(id); });
+    SetMessageBoxFollowUp(FocusBoxNamedByRefusal);
 }
 
 CWinApp::~CWinApp()
 {
     m_templates.clear();
     if (theApp == this)
+    {
         theApp = nullptr;
+        SetMessageBoxFollowUp(nullptr);
+    }
 }
 
 BOOL CWinApp::InitInstance()

@@ -1,6 +1,7 @@
 #include "platform/ui/Wnd.h"
 
 #include "platform/ui/Button.h"
+#include "platform/ui/DialogKeys.h"
 #include "platform/ui/ListCtrl.h"
 #include "platform/ui/MessageBridge.h"
 #include "platform/ui/QtText.h"
@@ -270,7 +271,7 @@ void CWnd::SetWindowText(LPCTSTR text)
     }
     else if (auto* button = qobject_cast<QAbstractButton*>(widget))
     {
-        button->setText(shown);
+        SetButtonText(button, shown);
     }
     else if (auto* label = qobject_cast<QLabel*>(widget))
     {
