@@ -5,6 +5,7 @@
 #include "entities/Variable.h"
 #include "gen_classic/ClassicText.h"
 #include "gen_classic/PageWriteInfo.h"
+#include "gen_classic/RequestReader.h"
 #include "model/Field.h"
 #include "model/FieldRep.h"
 #include "model/FieldRepData.h"
@@ -68,15 +69,15 @@ void ActionWriter::WriteActionRequestRead(int indent)
 {
     const int kind = m_file != nullptr ? m_file->GetFileKind() : 0;
     if (kind == 4 || kind == 8 || kind == 9)
-        m_body.Write(indent, "sAct = Request(\"hiddenActionControl\")\n");
+        m_body.Write(indent, "sAct = %s\n", ReadText("hiddenActionControl", "hiddenActionControl"));
     CString keyVariable;
     CString keyField;
     GetKeyNames(keyVariable, keyField);
     if (!keyVariable.IsEmpty())
-    {
-        m_body.Write(indent, "%s = Trim(Request(\"%s\"))\n", keyVariable, keyVariable);
-        WriteNumericGuard(m_body, indent, m_current->keyMap->field, keyVariable);
-    }
+        m_body.Write(indent, "%s = %s\n", keyVariable,
+                     ReadKey(keyVariable,
+                             RequestCaption(m_current->keyMap->field, nullptr, keyVariable),
+                             KeyRequiredOn(kind)));
     WriteAfterKeyRead(indent);
 }
 
@@ -86,10 +87,10 @@ void ActionWriter::WriteFieldRequestRead(const FieldVariableMap& map, int indent
         map.variable->GetKind() == Variable::pageKind)
         return;
     const CString variable = VbsVariableName(*map.variable);
-    m_body.Write(indent, "%s = Trim(Request(\"%s\"))\n", variable,
-                 IsSpecialField(map.field) ? variable : GetControlVariable(map.field));
-    if (!ValidatesNumber(map.field))
-        WriteNumericGuard(m_body, indent, map.field, variable);
+    m_body.Write(
+        indent, "%s = %s\n", variable,
+        ReadFieldValue(map.field, FindFieldRep(map.field),
+                       IsSpecialField(map.field) ? variable : GetControlVariable(map.field)));
 }
 
 bool ActionWriter::IsValidated(Field* field)
@@ -110,13 +111,6 @@ bool ActionWriter::IsValidated(Field* field)
     default:
         return false;
     }
-}
-
-bool ActionWriter::ValidatesNumber(const Field* field)
-{
-    return field != nullptr &&
-           (field->GetTypeCode() == FieldTypeInt || field->GetTypeCode() == FieldTypeFloat) &&
-           IsValidated(const_cast<Field*>(field));
 }
 
 void ActionWriter::WriteRedirectString()

@@ -16,7 +16,6 @@ protected:
     void WriteKeyRequestRead(const FieldVariableMap& map, int indent) override;
     void WriteActionRequestRead(int indent) override;
     void WriteFieldRequestRead(const FieldVariableMap& map, int indent) override;
-    bool ValidatesNumber(const Field* field) override;
 
     virtual void WriteExecuteQuery(int indent);
     // The form page the validation sends the user back to.

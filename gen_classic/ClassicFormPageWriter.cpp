@@ -5,7 +5,10 @@
 #include "entities/Variable.h"
 #include "gen_classic/ClassicText.h"
 #include "gen_classic/ReportSectionWriter.h"
+#include "gen_classic/RequestReader.h"
+#include "model/Field.h"
 #include "model/GenerationReport.h"
+#include "model/TextFile.h"
 
 #include <algorithm>
 
@@ -77,4 +80,13 @@ void ClassicFormPageWriter::WriteExecuteQueryStart()
 {
     m_textFile.Write(0, "Function ExecuteQuery()\n\n");
     m_textFile.Write(1, "set rsQry = server.CreateObject(\"ADODB.RecordSet\")\n\n");
+}
+
+void ClassicFormPageWriter::WriteKeyRead(const FieldVariableMap* key, const CString& required)
+{
+    const CString variable = VariableName(key);
+    if (variable.IsEmpty())
+        return;
+    m_textFile.Write(1, "%s = %s\n", variable,
+                     ReadKey(variable, RequestCaption(key->field, nullptr, variable), required));
 }

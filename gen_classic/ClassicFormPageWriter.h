@@ -34,6 +34,9 @@ protected:
     // A hidden input named as the variable carrying its value, unless the cell has one of that
     // name: a name posted twice reaches the action page as both values joined.
     void WriteHiddenValue(int indent, const CString& variable);
+    // The map's key variable from the request, required when the VBScript condition holds;
+    // nothing without a variable.
+    void WriteKeyRead(const FieldVariableMap* key, const CString& required);
     // The opening of an action page's ExecuteQuery function with its record set.
     void WriteExecuteQueryStart();
 

@@ -57,18 +57,6 @@ CString WithoutBlanks(CString text)
     return text;
 }
 
-void WriteNumberCheck(TextFile& out, int indent, const CString& variable, const CString& refused,
-                      bool keepEmpty)
-{
-    // isNumeric takes "1,2", which would be two values in a list of SQL.
-    const CString number = "(isNumeric(" + variable + ") and InStr(" + variable + ", \",\") = 0)";
-    if (keepEmpty)
-        out.Write(indent, "if %s <> \"\" and not %s then %s = %s\n", variable, number, variable,
-                  refused);
-    else
-        out.Write(indent, "if not %s then %s = %s\n", number, variable, refused);
-}
-
 CString ScriptNamePart(const CString& name)
 {
     return CSharpIdentifierPart(WithoutBlanks(name));
@@ -108,14 +96,6 @@ CString MenuClickFunction(const AspFile& file, bool top)
     CString name = file.GetClassicFileName(FALSE);
     name.Replace(".asp", top ? "_Top_MenuOnClick" : "_Left_MenuOnClick");
     return JavaScriptIdentifier(name);
-}
-
-void WriteNumericGuard(TextFile& out, int indent, const Field* field, const CString& variable)
-{
-    if (field == nullptr || IsQuotedSqlField(field))
-        return;
-    WriteNumberCheck(out, indent, variable, field->IsAllowNull() ? "\"NULL\"" : "0",
-                     /*keepEmpty=*/true);
 }
 
 CString VbsLiteral(CString text)
@@ -307,8 +287,12 @@ CString HtmlEncoded(const CString& expression)
 
 void WriteBareValueCheck(TextFile& out, int indent, const CString& value)
 {
-    if (IsName(value.str()))
-        WriteNumberCheck(out, indent, value, "\"NULL\"", /*keepEmpty=*/true);
+    if (!IsName(value.str()))
+        return;
+    // isNumeric takes "1,2", which would be two values in a list of SQL.
+    out.Write(indent,
+              "if %s <> \"\" and not (isNumeric(%s) and InStr(%s, \",\") = 0) then %s = \"NULL\"\n",
+              value, value, value, value);
 }
 
 void WriteProcedureCall(TextFile& out, int indent, const CString& target,
@@ -372,11 +356,6 @@ void WriteActionPageHeader(TextFile& out)
 {
     out.Write(0, "<%%@ LANGUAGE = \"VBScript\" %%>\n");
     out.Write(0, "<!-- #include file = \"../_system/includes/functions.asp\"-->\n\n");
-}
-
-void WriteKeyGuard(TextFile& out, int indent, const CString& variable)
-{
-    WriteNumberCheck(out, indent, variable, "0", /*keepEmpty=*/false);
 }
 
 void WriteShowButtonLine(TextFile& out, int indent)

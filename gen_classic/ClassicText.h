@@ -55,17 +55,6 @@ CString FormElement(const CString& name);
 // The script function that a click on the top or left menu of the page file calls.
 CString MenuClickFunction(const AspFile& file, bool top);
 
-// The check of a variable whose value stands bare in SQL text, the one every such value passes:
-// a value that is not a number becomes the refused text; with keepEmpty an empty value stays
-// empty (a later line gives it its default), else it is refused too.
-void WriteNumberCheck(TextFile& out, int indent, const CString& variable, const CString& refused,
-                      bool keepEmpty);
-
-// After a read of a field whose values reach SQL bare (any type not quoted in SQL): a value
-// that is not a number becomes 0, or NULL when the field allows null; an empty value stays
-// empty.
-void WriteNumericGuard(TextFile& out, int indent, const Field* field, const CString& variable);
-
 // The text as the contents of a VBScript string literal in an expression: double quotes doubled,
 // and "%>" and "<%", which end or open a server block, split into two literals joined by "&". A
 // line break stays, and the page check refuses the page.
@@ -118,7 +107,9 @@ CString RefusePagePath(const CString& moduleName, const CString& fileName);
 CString HtmlEncoded(const CString& expression);
 
 // Before a statement that puts the value into SQL text bare: when the value is held in a
-// variable, which a request may have filled, its number check (WriteNumberCheck, NULL refused).
+// variable, which the database or a page variable may have filled, its number check, the one
+// every such value passes: a value that is not a number becomes NULL; an empty value stays empty
+// (a later line gives it its default).
 void WriteBareValueCheck(TextFile& out, int indent, const CString& value);
 
 // target = "procedure " and the arguments of the call built in a VBScript string: " & value" per
@@ -148,7 +139,3 @@ void WriteProcedureCallText(TextFile& out, const ProcedureInvokation& invokation
 
 // The first two lines of an action page: the script language and the shared include.
 void WriteActionPageHeader(TextFile& out);
-
-// After the read of a record key that reaches SQL bare: anything but a number becomes 0, which
-// selects and deletes no record.
-void WriteKeyGuard(TextFile& out, int indent, const CString& variable);

@@ -692,8 +692,19 @@ void FormControlWriter::WriteSelect(const Control& control, int tailKind)
     if (control.data->GetNoneCaption())
         out.Write(base + 2, "<OPTION value=\"0\">%s</OPTION>\n", CString("None"));
     out.Write(base + 2, "<%%\n");
-    out.Write(base + 3, "If %s = \"\" Then\n", control.value);
-    out.Write(base + 4, "%s = 0\n", control.value);
+    if (ShowsNoChoice(control))
+    {
+        // A record whose column holds no choice shows an empty item, which an untouched save
+        // posts back as no choice.
+        out.Write(base + 3, "If IsNull(%s) Or %s = \"\" Then\n", control.value, control.value);
+        out.Write(base + 4, "%s = \"\"\n", control.value);
+        out.Write(base + 4, "Response.Write \"<OPTION value=\"\"\"\" selected></OPTION>\"\n");
+    }
+    else
+    {
+        out.Write(base + 3, "If %s = \"\" Then\n", control.value);
+        out.Write(base + 4, "%s = 0\n", control.value);
+    }
     out.Write(base + 3, "end if\n");
     if (!WriteListFill(control, base + 3, multiple ? "Fill_List_Multiple" : "Fill_List_General",
                        control.value))
@@ -714,6 +725,14 @@ void FormControlWriter::WriteSelect(const Control& control, int tailKind)
     }
     out.Write(base + 2, "%%>\n");
     out.Write(base + 1, "</SELECT>\n");
+}
+
+bool FormControlWriter::ShowsNoChoice(const Control& control) const
+{
+    const Field* field = control.field;
+    return IsUpdateFile() && control.kind == FieldRepData::ComboBox && field != nullptr &&
+           field->IsAllowNull() && (field->IsForeignKey() || IsQuotedSqlField(field)) &&
+           !control.data->GetNoneCaption() && !control.data->GetSelectAllCaption();
 }
 
 bool FormControlWriter::WriteListFill(const Control& control, int indent,

@@ -3,6 +3,7 @@
 #include "gen_classic/ClassicDataSources.h"
 #include "platform/core/CString.h"
 
+#include <utility>
 #include <vector>
 
 class ApplicationReport;
@@ -21,6 +22,22 @@ class Table;
 class TextFile;
 class Variable;
 struct FieldVariableMap;
+
+// The record an action page saves, for the check of the keys its lists post: an add takes only
+// a key its list offers, an update also the record's own stored choice, read by the record's key
+// variable; byAction decides by the posted action (sAct "Update" or else an add).
+struct SavedRecord
+{
+    enum Kind
+    {
+        add,
+        update,
+        byAction,
+    };
+    Kind kind = add;
+    const Table* table = nullptr;
+    CString keyVariable;
+};
 
 // Writes the controls of a classic form page: label and control cells laid out in rows of a
 // table, each control's markup by its kind and by the visibility of its field for the page file
@@ -73,10 +90,13 @@ public:
     void WriteReportScripts(ApplicationReport* report, const CString& reportName,
                             const std::vector<FieldRep*>& controls, int indent, TextFile& out);
     void WriteCollectorScripts(ReportCollector* collector, TextFile& out);
-    // Function ValidateData: every posted value checked again, redirecting with a message.
+    // Function ValidateData: every posted value checked again, redirecting with a message; with
+    // a saved record, every key a list of a table's keys posts, which its list does not offer
+    // nor the record holds, refused "Can not Add Record!" or "Can not Update Record!" naming
+    // the field.
     void WriteValidateData(const std::vector<FieldVariableMap*>& maps,
                            const std::vector<FieldRep*>& controls, const CString& redirectPage,
-                           TextFile& out, int indent);
+                           TextFile& out, int indent, const SavedRecord* record = nullptr);
     void WriteValidateFunction(const CString& name, const std::vector<FieldRep*>& controls,
                                const CString& actionUrl, const CString& hiddenValue, TextFile& out);
     // The client checks of the controls that take part in them.
@@ -104,6 +124,11 @@ private:
     void WriteButtonFunctions(ApplicationReport* report, const CString& formName, TextFile& out);
     void WritePostedValueCheck(const FieldRep& control, const CString& variable, TextFile& out,
                                const CString& redirectPage, int indent);
+    // The checks of the keys the lists post, each against its list's table; on an update also
+    // against the saved record's own stored choice.
+    void WriteOfferedKeyChecks(const std::vector<std::pair<const FieldRep*, CString>>& lists,
+                               const SavedRecord& record, bool update, const CString& redirectPage,
+                               TextFile& out, int indent);
     // A typed value longer than the control's box takes is refused, naming the control.
     void WriteLengthCheck(const FieldRep& control, const CString& variable, TextFile& out,
                           const CString& redirectPage, int indent);
@@ -174,6 +199,9 @@ private:
     // that is deleted or gone, which the list's procedure does not offer: an option of its own,
     // selected, marked " (deleted)", so that the page shows it and a save keeps it.
     void WriteStoredChoice(const Control& control, int indent, const CString& value);
+    // On an Update page, a single-choice list of a column that an action stores as NULL when no
+    // choice is posted (a foreign key or a text), without a None or All item of its own.
+    bool ShowsNoChoice(const Control& control) const;
     // The list's items from the control's procedure; false, writing nothing, without one.
     bool WriteListFill(const Control& control, int indent, const CString& fillFunction,
                        const CString& selected);

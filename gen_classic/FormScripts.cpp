@@ -13,6 +13,8 @@
 #include "entities/Variable.h"
 #include "gen_classic/ClassicText.h"
 #include "gen_classic/FormControlWriter.h"
+#include "gen_classic/RequestReader.h"
+#include "gen_web/PageControls.h"
 #include "gen_web/PostedValueRead.h"
 #include "model/EventRecmpFields.h"
 #include "model/Field.h"
@@ -28,6 +30,8 @@
 
 #include <algorithm>
 #include <string>
+#include <utility>
+#include <vector>
 
 namespace
 {
@@ -112,12 +116,13 @@ void FormControlWriter::WriteFormOpen(const CString& formName, TextFile& out,
     out.Write(indent, "<FORM name = \"%s\" method = \"post\">\n", formName);
     out.Write(indent, "<TABLE align=center cellPadding=2 cellSpacing=1 class=tableborder2 "
                       "width=\"98%%\">\n");
-    out.Write(indent + 1, "<%% if request(\"%s\") <> \"\" Then %%>\n", messageParam);
+    const CString message = ReadText(messageParam, messageParam);
+    out.Write(indent + 1, "<%% if %s <> \"\" Then %%>\n", message);
     out.Write(indent + 1, "<TR>\n");
     out.Write(indent + 2,
               "<TD align=center bgColor = <%%=glb_bgBlank%%> class = message colspan = %d> <%% = "
-              "Server.HTMLEncode(Request(\"%s\")) %%> </TD>\n",
-              4, messageParam);
+              "%s %%> </TD>\n",
+              4, HtmlEncoded(message));
     out.Write(indent + 1, "</TR>\n");
     out.Write(indent + 1, "<%% end if %%>\n");
     out.Write(indent + 1, "<TR>\n");
@@ -532,9 +537,11 @@ void FormControlWriter::WriteButtonFunctions(ApplicationReport* report, const CS
 
 void FormControlWriter::WriteValidateData(const std::vector<FieldVariableMap*>& maps,
                                           const std::vector<FieldRep*>& controls,
-                                          const CString& redirectPage, TextFile& out, int indent)
+                                          const CString& redirectPage, TextFile& out, int indent,
+                                          const SavedRecord* record)
 {
     out.Write(indent, "Function ValidateData()\n");
+    std::vector<std::pair<const FieldRep*, CString>> lists;
     for (const FieldVariableMap* map : maps)
     {
         if (map == nullptr || map->field == nullptr || map->variable == nullptr)
@@ -548,7 +555,23 @@ void FormControlWriter::WriteValidateData(const std::vector<FieldVariableMap*>& 
             WritePostedValueCheck(**control, VbsVariableName(*map->variable), out, redirectPage,
                                   indent);
         WriteLengthCheck(**control, VbsVariableName(*map->variable), out, redirectPage, indent);
+        // An Add page does not post an invisible field's list.
+        if (record != nullptr && TakesValuesFromKey(**control) &&
+            (record->kind != SavedRecord::add ||
+             GetVisibilityKind(map->field) != FieldVisibility::Invisible))
+            lists.emplace_back(*control, VbsVariableName(*map->variable));
     }
+    if (!lists.empty() && record->kind == SavedRecord::byAction)
+    {
+        out.Write(indent + 1, "IF sAct = \"Update\" THEN\n");
+        WriteOfferedKeyChecks(lists, *record, true, redirectPage, out, indent + 1);
+        out.Write(indent + 1, "ELSE\n");
+        WriteOfferedKeyChecks(lists, *record, false, redirectPage, out, indent + 1);
+        out.Write(indent + 1, "END IF\n");
+    }
+    else if (!lists.empty())
+        WriteOfferedKeyChecks(lists, *record, record->kind == SavedRecord::update, redirectPage,
+                              out, indent);
     if (auto* report = dynamic_cast<ApplicationReport*>(Page()))
     {
         std::vector<ReportField*> columns;
@@ -563,6 +586,45 @@ void FormControlWriter::WriteValidateData(const std::vector<FieldVariableMap*>& 
         }
     }
     out.Write(indent, "End Function\n\n");
+}
+
+void FormControlWriter::WriteOfferedKeyChecks(
+    const std::vector<std::pair<const FieldRep*, CString>>& lists, const SavedRecord& record,
+    bool update, const CString& redirectPage, TextFile& out, int indent)
+{
+    for (const auto& [control, variable] : lists)
+    {
+        const Field* back = OfferedKeyField(*control);
+        const Table* table = back->GetTable();
+        const CString key = SqlServerName(back->GetFieldName());
+        CString offered =
+            "SELECT " + key + " FROM " + SqlServerName(table->GetTableName()) + " WHERE ";
+        if (table->FindFieldByName(Field::deletedFlagName) != nullptr)
+            offered += SqlServerName(Field::deletedFlagName) + " = 'N' AND ";
+        out.Write(indent + 1, "IF NOT IsOfferedListKey(%s, \"%s\") THEN\n", variable,
+                  VbsLiteral(offered + key + " = "));
+        // The record's own stored choice stays, whether its list offers it or not.
+        const Field* column = control->GetField();
+        const bool stored = update && column->GetTable() == record.table &&
+                            record.table != nullptr && !record.keyVariable.IsEmpty();
+        const int inner = stored ? indent + 1 : indent;
+        if (stored)
+        {
+            const CString name = SqlServerName(column->GetFieldName());
+            out.Write(inner + 1, "IF NOT IsOfferedListKey(%s, \"%s\" & %s & \"%s\") THEN\n",
+                      variable,
+                      VbsLiteral("SELECT " + name + " FROM " +
+                                 SqlServerName(record.table->GetTableName()) + " WHERE " +
+                                 SqlServerName(GetPrimaryKeyName(record.table)) + " = "),
+                      record.keyVariable, VbsLiteral(" AND " + name + " = "));
+        }
+        WriteRedirect(CString(update ? "Can not Update Record! " : "Can not Add Record! ") +
+                          RefusedValueText(MessageCaption(*control)),
+                      redirectPage, MessageParameter(*control), out, inner + 2);
+        if (stored)
+            out.Write(inner + 1, "END IF\n");
+        out.Write(indent + 1, "END IF\n");
+    }
 }
 
 void FormControlWriter::WriteRedirect(const CString& message, const CString& redirectPage,
@@ -584,7 +646,7 @@ void FormControlWriter::WritePostedValueCheck(const FieldRep& control, const CSt
         return;
     const CString parameter = MessageParameter(control);
     const Field* field = control.GetField();
-    const CString message = "Please enter valid " + Caption(control);
+    const CString message = RefusedValueText(Caption(control));
     out.Write(indent + 1,
               kind == FieldRepData::ComboBox ? "IF %s = \"0\" THEN\n" : "IF %s = \"\" THEN\n",
               variable);

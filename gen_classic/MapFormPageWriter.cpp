@@ -9,6 +9,7 @@
 #include "gen_classic/PageLinkWriter.h"
 #include "gen_classic/PagePrologue.h"
 #include "gen_classic/ProcedureCallText.h"
+#include "gen_classic/RequestReader.h"
 #include "model/Field.h"
 #include "model/FieldRep.h"
 #include "model/FieldRepData.h"
@@ -151,15 +152,12 @@ void MapFormPageWriter::WriteServerScript()
     PagePrologue prologue = Prologue(m_file);
     prologue.WriteDims({"formType"}, m_postedMaps, 0);
     prologue.WriteFieldRequestBlocks(m_postedControls, 0);
-    WriteFormTypeBlock();
+    WriteFormTypeBlock(prologue);
     prologue.WriteLoginCheckCalls();
     if (HasBottomMaster())
     {
-        m_textFile.Write(1, "if Trim(Request(\"Recompute\")) <> \"\" then\n");
-        m_textFile.Write(2, "Recompute = Trim(Request(\"Recompute\"))\n");
-        m_textFile.Write(1, "else\n");
-        m_textFile.Write(2, "Recompute = 0\n");
-        m_textFile.Write(1, "end if\n\n");
+        prologue.WriteRecomputeRead(CString(), 1);
+        m_textFile.Write(0, "\n");
     }
     WriteExtractCalls();
     WriteDerivedFieldAssignments(&m_form);
@@ -172,14 +170,11 @@ void MapFormPageWriter::WriteServerScript()
     m_textFile.Write(0, "%%>\n");
 }
 
-void MapFormPageWriter::WriteFormTypeBlock()
+void MapFormPageWriter::WriteFormTypeBlock(PagePrologue& prologue)
 {
-    m_textFile.Write(1, "if Trim(Request(\"cmdadd\")) <> \"\" then\n");
-    m_textFile.Write(2, "formType = Trim(Request(\"cmdadd\"))\n");
-    m_textFile.Write(1, "else\n");
-    m_textFile.Write(2, "formType = \"Add\"\n");
-    m_textFile.Write(1, "end if\n");
-    m_textFile.Write(1, "sAct = Request(\"hiddenActionControl\")\n");
+    m_textFile.Write(1, "formType = %s\n", ReadText("cmdadd", "cmdadd"));
+    m_textFile.Write(1, "if formType = \"\" then formType = \"Add\"\n");
+    prologue.WriteActionRead(1);
 }
 
 void MapFormPageWriter::WriteExtractCalls()
@@ -196,16 +191,13 @@ void MapFormPageWriter::WriteExtractData()
     m_indent = 0;
     const bool actionPage = m_file->GetFileKind() == 6;
     m_textFile.Write(0, "Function ExtractData()\n");
-    m_textFile.Write(1, "sAct = Request(\"hiddenActionControl\")\n");
-    const CString key = KeyVariable();
-    m_textFile.Write(1, "%s = Trim(Request(\"%s\"))\n", key, key);
-    WriteKeyGuard(m_textFile, 1, key);
+    PagePrologue prologue = Prologue(m_file);
+    prologue.WriteActionRead(1);
+    // The action's update and removal name their record.
+    WriteKeyRead(m_form.GetKeyFieldVariableMap(),
+                 actionPage ? KeyRequiredUnlessAdding() : CString("False"));
     if (Form* master = m_form.GetBottomMasterForm())
-    {
-        const CString masterKey = VariableName(master->GetKeyFieldVariableMap());
-        m_textFile.Write(1, "%s = Trim(Request(\"%s\"))\n", masterKey, masterKey);
-        WriteKeyGuard(m_textFile, 1, masterKey);
-    }
+        WriteKeyRead(master->GetKeyFieldVariableMap(), "False");
     CString redirect;
     for (const FieldVariableMap* map : m_postedMaps)
     {
@@ -221,19 +213,9 @@ void MapFormPageWriter::WriteExtractData()
         const FieldRepData* data = control != nullptr ? control->GetFieldRepData() : nullptr;
         if (data == nullptr)
             continue;
-        if (data->GetControlKind() == FieldRepData::DateTime)
-        {
-            const CString name =
-                control->GetField() != nullptr ? control->GetField()->GetFieldName() : CString();
-            m_textFile.Write(1, "%s = MakeDateTimeVar(%s, %s, %s)\n", variable,
-                             "Trim(Request(\"" + control->GetControlId() + "\"))",
-                             "Trim(Request(\"lst_hrs_" + name + "\"))",
-                             "Trim(Request(\"lst_mins_" + name + "\"))");
-        }
-        else
-            m_textFile.Write(1, "%s = Trim(Request(\"%s\"))\n", variable,
-                             IsBottomMasterLink(field) ? variable : control->GetControlId());
-        WriteNumericGuard(m_textFile, 1, field, variable);
+        prologue.WriteRequestValue(field, control, variable,
+                                   IsBottomMasterLink(field) ? variable : control->GetControlId(),
+                                   0);
         if (actionPage && field != nullptr && field->IsAllowNull())
         {
             m_textFile.Write(1, "if %s = \"\" then\n", variable);
@@ -301,8 +283,8 @@ void MapFormPageWriter::WriteButtonRow(int indent, int span)
 {
     WriteButtonCellOpen(indent, span);
     const int inner = indent + 3;
-    m_textFile.Write(inner,
-                     "<INPUT type=hidden name=hiddenActionControl value = \"<%%=sAct%%>\">\n");
+    m_textFile.Write(inner, "<INPUT type=hidden name=hiddenActionControl value = \"<%%=%s%%>\">\n",
+                     HtmlEncoded("sAct"));
     for (const FieldVariableMap* map : CollectKindOneMaps())
         WriteHiddenValue(inner, VariableName(map));
     for (FieldRep* control : m_pageControls)
@@ -318,8 +300,8 @@ void MapFormPageWriter::WriteButtonRow(int indent, int span)
                                 "<%%=Recompute%%>>\n");
     m_textFile.Write(inner,
                      "<INPUT type = \"button\" class = \"button\" name = \"cmdadd\" value = "
-                     "\"<%%=formType%%>\" Onclick = \"fn_validate_%s();\" >\n",
-                     ScriptNamePart(TableName()));
+                     "\"<%%=%s%%>\" Onclick = \"fn_validate_%s();\" >\n",
+                     HtmlEncoded("formType"), ScriptNamePart(TableName()));
     WriteButtonCellClose(indent);
 }
 
@@ -333,8 +315,10 @@ void MapFormPageWriter::WriteActionPage()
                                  /*withRemove=*/true, 0);
     WriteExtractData();
     CollectPageControls();
+    const SavedRecord record{SavedRecord::byAction, m_table, KeyVariable()};
     FormControlWriter(m_file, m_report)
-        .WriteValidateData(m_postedMaps, m_pageControls, RelativeUrlOfKind(5), m_textFile, 0);
+        .WriteValidateData(m_postedMaps, m_pageControls, RelativeUrlOfKind(5), m_textFile, 0,
+                           &record);
     WriteExecuteQuery();
     WriteErrTrap();
     InsertGeneratedText(0);

@@ -8,6 +8,7 @@ class Field;
 class FormInterface;
 class FieldRep;
 class MapForm;
+class PagePrologue;
 class QueryText;
 class Table;
 struct FieldVariableMap;
@@ -32,7 +33,7 @@ private:
 
     void WriteMapPage();
     void WriteServerScript();
-    void WriteFormTypeBlock();
+    void WriteFormTypeBlock(PagePrologue& prologue);
     void WriteExtractCalls();
     void WriteExtractData();
     void WriteExtractDataFromRecordSet();

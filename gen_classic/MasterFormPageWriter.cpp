@@ -151,8 +151,7 @@ void MasterFormPageWriter::WriteServerScript(bool update)
 void MasterFormPageWriter::WriteRecordRead()
 {
     const CString key = KeyVariable();
-    m_textFile.Write(1, "%s = Trim(Request(\"%s\"))\n", key, key);
-    WriteKeyGuard(m_textFile, 1, key);
+    WriteKeyRead(m_form.GetKeyFieldVariableMap(), "True");
     m_textFile.Write(1, "if Recompute <> 1 then\n");
     m_textFile.Write(2, "set rsQryBasic = Server.CreateObject(\"ADODB.Recordset\")\n");
     m_textFile.Write(2, "rsQryBasic.Open \"%s \" &%s, glb_con,1,2\n",
@@ -243,8 +242,10 @@ void MasterFormPageWriter::WriteActionPageStart(const std::vector<CString>& name
     prologue.WriteActionPageMain(m_maps, names, /*withRemove=*/update, 0);
     prologue.WriteExtractDataFunction(posted, {}, m_controls, /*withAction=*/true, 0);
     const CString returnPage = update ? RelativeUrlOfKind(IsReportVariant() ? 7 : 3) : AddPageUrl();
+    const SavedRecord record{update ? SavedRecord::update : SavedRecord::add, m_table,
+                             KeyVariable()};
     FormControlWriter(m_file, m_report)
-        .WriteValidateData(m_maps, m_controls, returnPage, m_textFile, 0);
+        .WriteValidateData(m_maps, m_controls, returnPage, m_textFile, 0, &record);
 }
 
 void MasterFormPageWriter::WriteAddActionPage()
@@ -271,7 +272,6 @@ void MasterFormPageWriter::WriteUpdateActionPage()
     WriteQuery(true);
     m_textFile.Write(1, "Elseif sAct = \"Remove\" Then\n");
     const CString key = KeyVariable();
-    WriteKeyGuard(m_textFile, 2, key);
     m_textFile.Write(2, "strQry = \"%s \" &%s\n",
                      ProcedureCallName("PRC_" + TableName() + "_Delete"), key);
     m_textFile.Write(1, "End if\n\n");

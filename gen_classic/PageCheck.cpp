@@ -1,5 +1,6 @@
 #include "gen_classic/PageCheck.h"
 
+#include "gen_classic/RequestReader.h"
 #include "model/GenerationReport.h"
 #include "platform/core/TextBytes.h"
 
@@ -414,10 +415,11 @@ bool SaveClassicPage(const CString& path, const CString& text, GenerationReport&
         report.AddUnwrittenFile(path, refusal);
     if (!refusals.empty())
         return false;
-    const std::vector<std::string> problems = CheckPageText(text.str());
+    const CString page = WithRequestReader(text);
+    const std::vector<std::string> problems = CheckPageText(page.str());
     if (problems.empty())
-        return SaveTextFile(path, text, report);
+        return SaveTextFile(path, page, report);
     report.AddUnwrittenFile(path, CString("the page check refuses it: ") +
-                                      WithLineText(problems.front(), text.str()).c_str());
+                                      WithLineText(problems.front(), page.str()).c_str());
     return false;
 }

@@ -31,7 +31,8 @@ std::vector<std::string> CheckVbScript(const std::vector<PageIsland>& islands);
 // SplitPage and CheckVbScript of the page; empty when the page passes.
 std::vector<std::string> CheckPageText(const std::string& page);
 
-// Writes the text as the classic page at the path when the page check passes it, as
+// Writes the text as the classic page at the path, with the request reader after it when it
+// reads the request (WithRequestReader), when the page check passes it, as
 // SaveTextFile does; a page the check refuses is not written and goes to the report with the
 // check's first problem and the text of its line. True when the page was written.
 // A page with refusals (why values of it cannot be written) is not written either: each refusal

@@ -11,6 +11,7 @@
 #include "entities/Variable.h"
 #include "gen_classic/ClassicText.h"
 #include "gen_classic/FormControlWriter.h"
+#include "gen_classic/RequestReader.h"
 #include "model/EventRecmpFields.h"
 #include "model/Field.h"
 #include "model/FieldRep.h"
@@ -59,11 +60,7 @@ void PagePrologue::WritePagePrologue(const std::vector<CString>& names,
     if (kind == 3 || kind == 7)
     {
         m_out.Write(0, "\n");
-        m_out.Write(inner, "if Trim(Request(\"Recompute\")) <> \"\" then\n");
-        m_out.Write(indent + 2, "Recompute = Trim(Request(\"Recompute\"))\n");
-        m_out.Write(inner, "else\n");
-        m_out.Write(indent + 2, "Recompute = 0\n");
-        m_out.Write(inner, "end if\n");
+        WriteRecomputeRead(CString(), inner);
     }
     m_out.Write(0, "\n");
     m_out.Write(inner, "call Check_Login()\n");
@@ -168,14 +165,20 @@ void PagePrologue::WriteFieldRequestBlocks(const std::vector<FieldRep*>& control
         WriteFieldRequestBlock(*pair, ControlOfField(controls, pair->field), indent + 1);
 }
 
-void PagePrologue::WriteRequestRead(const CString& variable, const CString& request,
-                                    const Field* field, int indent)
+void PagePrologue::WriteRecomputeRead(const CString& suffix, int indent)
 {
-    const bool date = field != nullptr && field->GetTypeCode() == FieldTypeDateTime;
-    m_out.Write(indent, "%s = %sTrim(Request(\"%s\"))%s\n", variable,
-                date ? CString("ConvertDate(") : CString(), request,
-                date ? CString(")") : CString());
-    WriteNumericGuard(m_out, indent, field, variable);
+    m_out.Write(indent, "Recompute%s = %s\n", suffix,
+                ReadNumber("Recompute" + suffix, "Recompute" + suffix));
+    m_out.Write(indent, "if Recompute%s = \"\" then Recompute%s = 0\n", suffix, suffix);
+}
+
+CString PagePrologue::RequestRead(const FieldVariableMap& map, const FieldRep* read,
+                                  const CString& request)
+{
+    const CString value = ReadFieldValue(map.field, read, request);
+    if (map.field != nullptr && map.field->GetTypeCode() == FieldTypeDateTime)
+        return "ConvertDate(" + value + ")";
+    return value;
 }
 
 void PagePrologue::WriteFieldRequestBlock(const FieldVariableMap& map, const FieldRep* read,
@@ -185,13 +188,13 @@ void PagePrologue::WriteFieldRequestBlock(const FieldVariableMap& map, const Fie
         GetFieldVisibilityCode(m_file, map.field) == FieldVisibility::Invisible)
         return;
     const CString variable = VbsVariableName(*map.variable);
-    m_out.Write(indent, "if Trim(Request(\"%s\")) <> \"\" then\n", variable);
-    WriteRequestRead(variable, variable, map.field, indent + 1);
+    m_out.Write(indent, "if %s <> \"\" then\n", ReadFieldValue(map.field, read, variable));
+    m_out.Write(indent + 1, "%s = %s\n", variable, RequestRead(map, read, variable));
     if (read != nullptr)
     {
         const CString id = read->GetControlId();
-        m_out.Write(indent, "elseif Trim(Request(\"%s\")) <> \"\" then\n", id);
-        WriteRequestRead(variable, id, map.field, indent + 1);
+        m_out.Write(indent, "elseif %s <> \"\" then\n", ReadFieldValue(map.field, read, id));
+        m_out.Write(indent + 1, "%s = %s\n", variable, RequestRead(map, read, id));
     }
     const CString value = map.variable->GetValue();
     if (!value.IsEmpty())
@@ -224,8 +227,8 @@ void PagePrologue::WriteExtractDataFunction(const std::vector<FieldVariableMap*>
 {
     m_out.Write(indent, "Function ExtractData()\n");
     if (withAction)
-        m_out.Write(indent + 1, "sAct = Request(\"hiddenActionControl\")\n");
-    m_out.Write(indent + 1, "redirToFile = Trim(Request(\"redirToFile\"))\n");
+        WriteActionRead(indent + 1);
+    WriteRedirectPageRead(indent + 1);
     for (const FieldVariableMap* map : maps)
     {
         if (map == nullptr || map->field == nullptr || map->variable == nullptr)
@@ -249,8 +252,11 @@ void PagePrologue::WriteExtractDataFunction(const std::vector<FieldVariableMap*>
             continue;
         const FieldRep* pageControl =
             Page() != nullptr ? Page()->GetFieldRepForField(map->field) : nullptr;
-        WriteRequestValue(pageControl, variable, request, indent);
-        WriteNumericGuard(m_out, indent + 1, field, variable);
+        // An action names the record it updates or removes.
+        const bool required = withAction && field->IsKey();
+        WriteRequestValue(field, pageControl, variable, request, indent,
+                          required ? KeyRequiredOn(m_file != nullptr ? m_file->GetFileKind() : 0)
+                                   : CString("False"));
         if (!field->IsAllowNull())
             continue;
         if (field->IsForeignKey())
@@ -273,20 +279,26 @@ void PagePrologue::WriteExtractDataFunction(const std::vector<FieldVariableMap*>
     m_out.Write(indent, "End Function\n\n");
 }
 
-void PagePrologue::WriteRequestValue(const FieldRep* control, const CString& variable,
-                                     const CString& request, int indent)
+void PagePrologue::WriteRequestValue(const Field* field, const FieldRep* control,
+                                     const CString& variable, const CString& request, int indent,
+                                     const CString& required)
 {
     const FieldRepData* data = control != nullptr ? control->GetFieldRepData() : nullptr;
     if (data != nullptr && data->GetControlKind() == FieldRepData::DateTime)
-    {
-        const CString id = control->GetControlId();
-        m_out.Write(indent + 1,
-                    "%s = MakeDateTimeVar(Trim(Request(\"%s\")), Trim(Request(\"lst_hrs_%s\")), "
-                    "Trim(Request(\"lst_mins_%s\")))\n",
-                    variable, request, id, id);
-        return;
-    }
-    m_out.Write(indent + 1, "%s = Trim(Request(\"%s\"))\n", variable, request);
+        m_out.Write(indent + 1, "%s = %s\n", variable, ReadDateTimeValue(*control, request));
+    else
+        m_out.Write(indent + 1, "%s = %s\n", variable,
+                    ReadFieldValue(field, control, request, required));
+}
+
+void PagePrologue::WriteActionRead(int indent)
+{
+    m_out.Write(indent, "sAct = %s\n", ReadText("hiddenActionControl", "hiddenActionControl"));
+}
+
+void PagePrologue::WriteRedirectPageRead(int indent)
+{
+    m_out.Write(indent, "redirToFile = %s\n", ReadPage("redirToFile"));
 }
 
 void PagePrologue::WriteReportFieldRequestReads(int indent)
@@ -300,8 +312,9 @@ void PagePrologue::WriteReportFieldRequestReads(int indent)
     {
         if (column == nullptr || !column->HasControl() || column->IsButton())
             continue;
-        WriteRequestValue(column->GetControlFieldRep(), ColumnVariableName(*column),
-                          VbsLiteral(ColumnRequestName(*column)), indent);
+        const FieldRep* control = column->GetControlFieldRep();
+        WriteRequestValue(control != nullptr ? control->GetField() : nullptr, control,
+                          ColumnVariableName(*column), ColumnRequestName(*column), indent);
     }
 }
 

@@ -47,8 +47,16 @@ public:
                                   const std::vector<Field*>& linkedFields,
                                   const std::vector<FieldRep*>& controls, bool withAction,
                                   int indent);
-    void WriteRequestValue(const FieldRep* control, const CString& variable, const CString& request,
-                           int indent);
+    // The variable from the request's value of the name, read as the field's value; a key read
+    // is required when the VBScript condition holds.
+    void WriteRequestValue(const Field* field, const FieldRep* control, const CString& variable,
+                           const CString& request, int indent, const CString& required = "False");
+    // The page's action: sAct from the hidden action control.
+    void WriteActionRead(int indent);
+    // redirToFile: a page of the page's own folder that the request names, or nothing.
+    void WriteRedirectPageRead(int indent);
+    // Recompute and the suffix: the posted recompute flag, 0 when none is posted.
+    void WriteRecomputeRead(const CString& suffix, int indent);
     // The reads of a report's column controls.
     void WriteReportFieldRequestReads(int indent);
     // One query per recompute procedure of the page's event controls, filling the variables
@@ -66,8 +74,9 @@ private:
     CollectRecomputePairs(const std::vector<FieldRep*>& controls) const;
     static const FieldRep* ControlOfField(const std::vector<FieldRep*>& controls,
                                           const Field* field);
-    void WriteRequestRead(const CString& variable, const CString& request, const Field* field,
-                          int indent);
+    // The read of the map's value under the request name, a date converted.
+    static CString RequestRead(const FieldVariableMap& map, const FieldRep* read,
+                               const CString& request);
     bool IsShortTest(const CString& name) const;
     bool Qualifies(const Field* target) const;
 

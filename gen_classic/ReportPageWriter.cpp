@@ -10,6 +10,7 @@
 #include "gen_classic/PageLinkWriter.h"
 #include "gen_classic/PagePrologue.h"
 #include "gen_classic/ReportSectionWriter.h"
+#include "gen_classic/RequestReader.h"
 #include "model/Field.h"
 #include "model/FieldRep.h"
 #include "model/FieldRepData.h"
@@ -161,7 +162,7 @@ void ReportPageWriter::WriteGroupPage(AspFile* file)
     SaveInModule(file->GetFileName(FALSE));
 }
 
-// Filter values read from the request; bare values are forced numeric.
+// Filter values read from the request, each as its field's value.
 void ReportPageWriter::WriteFilterExtractData(const std::vector<FieldVariableMap*>& maps)
 {
     m_textFile.Write(0, "Function ExtractData()\n");
@@ -171,12 +172,10 @@ void ReportPageWriter::WriteFilterExtractData(const std::vector<FieldVariableMap
             map->field != nullptr ? m_page->GetFieldRepForField(map->field) : nullptr;
         if (control == nullptr || control->GetFieldRepData() == nullptr)
             continue;
-        const bool date = map->field->GetTypeCode() == dateTimeType;
-        m_textFile.Write(1, "%s = ", VbsVariableName(*map->variable));
-        if (date)
-            m_textFile.Write(0, "ConvertDate(");
-        m_textFile.Write(0, "Trim(Request(\"%s\"))%s\n", control->GetControlId(), date ? ")" : "");
-        WriteNumericGuard(m_textFile, 1, map->field, VbsVariableName(*map->variable));
+        const CString read = ReadFieldValue(map->field, control, control->GetControlId());
+        m_textFile.Write(1, "%s = %s\n", VbsVariableName(*map->variable),
+                         map->field->GetTypeCode() == dateTimeType ? "ConvertDate(" + read + ")"
+                                                                   : read);
     }
     m_textFile.Write(0, "End Function\n\n");
 }

@@ -11,6 +11,7 @@
 #include "gen_classic/PageLinkWriter.h"
 #include "gen_classic/PagePrologue.h"
 #include "gen_classic/ProcedureCallText.h"
+#include "gen_classic/RequestReader.h"
 #include "model/Field.h"
 #include "model/FieldRep.h"
 #include "model/FieldRepData.h"
@@ -253,8 +254,8 @@ void TransactionPageWriter::WriteFooterRows(Table* table)
 {
     WriteButtonCellOpen(7, 4);
     const int inner = 10;
-    m_textFile.Write(inner,
-                     "<INPUT type=hidden name=hiddenActionControl value = \"<%%=sAct%%>\">\n");
+    m_textFile.Write(inner, "<INPUT type=hidden name=hiddenActionControl value = \"<%%=%s%%>\">\n",
+                     HtmlEncoded("sAct"));
     for (const FieldVariableMap* map : HiddenMaps(table))
         WriteHiddenValue(inner, VariableName(map));
     for (FieldRep* control : Rows(table))
@@ -297,8 +298,8 @@ void TransactionPageWriter::WriteFooterRows(Table* table)
         WriteHiddenValue(inner, KeyVariable(m_master));
         m_textFile.Write(inner,
                          "<INPUT type = \"button\" class = \"button\" name = \"cmdadd\" value = "
-                         "<%%=sAct%%> Onclick = \"fn_validate_%s();\" >\n",
-                         ScriptName(table));
+                         "\"<%%=%s%%>\" Onclick = \"fn_validate_%s();\" >\n",
+                         HtmlEncoded("sAct"), ScriptName(table));
     }
     WriteButtonCellClose(7);
 }
@@ -359,20 +360,17 @@ void TransactionPageWriter::WriteUpdateServerScript()
                 declared.push_back(map);
     prologue.WriteDims(DeclaredNames(), declared, 1);
     prologue.WriteLoginCheckCalls();
-    WriteRecompute(CString());
+    prologue.WriteRecomputeRead(CString(), 1);
     for (Table* detail : m_transaction.GetDetailTables())
     {
         CString number;
         number.Format("%d", DetailNumber(detail));
-        WriteRecompute(number);
+        prologue.WriteRecomputeRead(number, 1);
     }
     WriteMasterRecordLoad();
     prologue.WriteFieldRequestBlocks(m_transaction.GetFieldReps(), 0);
-    m_textFile.Write(1, "if Trim(Request(\"hiddenActionControl\")) <> \"\" then\n");
-    m_textFile.Write(2, "sAct = Trim(Request(\"hiddenActionControl\"))\n");
-    m_textFile.Write(1, "else\n");
-    m_textFile.Write(2, "sAct = \"Add\"\n");
-    m_textFile.Write(1, "end if\n\n");
+    prologue.WriteActionRead(1);
+    m_textFile.Write(1, "if sAct = \"\" then sAct = \"Add\"\n\n");
     m_textFile.Write(1, "if sAct <> \"\" then\n");
     for (Table* detail : m_transaction.GetDetailTables())
         m_textFile.Write(2, "call %s()\n", ExtractFunction(detail));
@@ -385,15 +383,6 @@ void TransactionPageWriter::WriteUpdateServerScript()
     m_textFile.Write(0, "%%>\n");
 }
 
-void TransactionPageWriter::WriteRecompute(const CString& suffix)
-{
-    m_textFile.Write(1, "if Trim(Request(\"Recompute%s\")) <> \"\" then\n", suffix);
-    m_textFile.Write(2, "Recompute%s = Trim(Request(\"Recompute%s\"))\n", suffix, suffix);
-    m_textFile.Write(1, "else\n");
-    m_textFile.Write(2, "Recompute%s = 0\n", suffix);
-    m_textFile.Write(1, "end if\n");
-}
-
 void TransactionPageWriter::WriteRecordAssignment(const char* recordset, const CString& variable,
                                                   const Field* field, int indent)
 {
@@ -401,15 +390,14 @@ void TransactionPageWriter::WriteRecordAssignment(const char* recordset, const C
     if (!field->IsAllowNull())
         return;
     m_textFile.Write(indent, "if %s = \"NULL\" or isNull(%s) then\n", variable, variable);
-    m_textFile.Write(indent + 1, field->IsForeignKey() ? "%s = \"0\"\n" : "%s = \"\"\n", variable);
+    m_textFile.Write(indent + 1, "%s = \"\"\n", variable);
     m_textFile.Write(indent, "end if\n");
 }
 
 void TransactionPageWriter::WriteMasterRecordLoad()
 {
     const CString key = KeyVariable(m_master);
-    m_textFile.Write(1, "%s = Trim(Request(\"%s\"))\n", key, key);
-    WriteKeyGuard(m_textFile, 1, key);
+    WriteKeyRead(m_transaction.FindKeyFieldVariableMap(m_master), "True");
     m_textFile.Write(1, "if Recompute <> 1 then\n");
     m_textFile.Write(2, "set rsQryBasic = Server.CreateObject(\"ADODB.Recordset\")\n");
     m_textFile.Write(2, "rsQryBasic.Open \"%s \" &%s, glb_con,1,2\n\n",
@@ -456,8 +444,7 @@ void TransactionPageWriter::WriteDetailExtractFunction(Table* detail)
 {
     const CString key = KeyVariable(detail);
     m_textFile.Write(0, "Function %s()\n", ExtractFunction(detail));
-    m_textFile.Write(1, "%s = Trim(Request(\"%s\"))\n", key, key);
-    WriteKeyGuard(m_textFile, 1, key);
+    WriteKeyRead(m_transaction.FindKeyFieldVariableMap(detail), "False");
     m_textFile.Write(1, "if %s <> \"\" then\n", key);
     m_textFile.Write(2, "if Recompute%d <> 1 then\n", DetailNumber(detail));
     m_textFile.Write(3, "strQry = \"%s \" & %s\n",
@@ -503,8 +490,10 @@ void TransactionPageWriter::WriteAddActionPage()
     prologue.WriteActionPageMain(maps, {"strQry", "strId", "rsId", "redir", "redirString"},
                                  /*withRemove=*/false, 0);
     prologue.WriteExtractDataFunction(maps, {}, m_transaction.GetFieldReps(), true, 0);
+    const SavedRecord record{SavedRecord::add, m_master, CString()};
     FormControlWriter(m_file, m_report)
-        .WriteValidateData(maps, m_transaction.GetFieldReps(), UrlOfKind(1), m_textFile, 0);
+        .WriteValidateData(maps, m_transaction.GetFieldReps(), UrlOfKind(1), m_textFile, 0,
+                           &record);
     m_indent = 1;
     WriteExecuteQueryStart();
     WriteCall(m_master, "_Insert", false);
@@ -527,8 +516,10 @@ void TransactionPageWriter::WriteUpdateActionPage()
     prologue.WriteActionPageMain(maps, {"strQry", "redir", "redirString", "sAct"},
                                  /*withRemove=*/true, 0);
     prologue.WriteExtractDataFunction(maps, {}, m_transaction.GetFieldReps(), true, 0);
+    const SavedRecord record{SavedRecord::update, m_master, KeyVariable(m_master)};
     FormControlWriter(m_file, m_report)
-        .WriteValidateData(maps, m_transaction.GetFieldReps(), UrlOfKind(3), m_textFile, 0);
+        .WriteValidateData(maps, m_transaction.GetFieldReps(), UrlOfKind(3), m_textFile, 0,
+                           &record);
     m_indent = 1;
     WriteExecuteQueryStart();
     m_textFile.Write(1, "If sAct = \"Update\" Then\n");
@@ -556,8 +547,10 @@ void TransactionPageWriter::WriteDetailActionPage(Table* detail)
             names.push_back(key);
     Prologue(m_file).WriteActionPageMain(maps, names, /*withRemove=*/true, 0);
     WriteDetailExtractData(detail);
+    const SavedRecord record{SavedRecord::byAction, detail, KeyVariable(detail)};
     FormControlWriter(m_file, m_report)
-        .WriteValidateData(maps, m_transaction.GetFieldReps(), UrlOfKind(3), m_textFile, 0);
+        .WriteValidateData(maps, m_transaction.GetFieldReps(), UrlOfKind(3), m_textFile, 0,
+                           &record);
     m_indent = 1;
     WriteExecuteQueryStart();
     m_textFile.Write(1, "If sAct = \"Update\" Then\n");
@@ -577,16 +570,13 @@ void TransactionPageWriter::WriteDetailActionPage(Table* detail)
 
 void TransactionPageWriter::WriteDetailExtractData(Table* detail)
 {
-    const CString masterKey = KeyVariable(m_master);
-    const CString key = KeyVariable(detail);
     m_textFile.Write(0, "Function ExtractData()\n");
-    m_textFile.Write(1, "sAct = Request(\"hiddenActionControl\")\n");
-    m_textFile.Write(1, "redirToFile = Trim(Request(\"redirToFile\"))\n");
-    for (const CString& read : {masterKey, key})
-    {
-        m_textFile.Write(1, "%s = Trim(Request(\"%s\"))\n", read, read);
-        WriteKeyGuard(m_textFile, 1, read);
-    }
+    PagePrologue prologue = Prologue(m_file);
+    prologue.WriteActionRead(1);
+    prologue.WriteRedirectPageRead(1);
+    // A row belongs to a master record; its update and removal name the row.
+    WriteKeyRead(m_transaction.FindKeyFieldVariableMap(m_master), "True");
+    WriteKeyRead(m_transaction.FindKeyFieldVariableMap(detail), KeyRequiredUnlessAdding());
     CString redirect;
     for (const FieldVariableMap* map : PostedMaps(detail))
     {
@@ -598,8 +588,7 @@ void TransactionPageWriter::WriteDetailExtractData(Table* detail)
         const CString variable = VariableName(map);
         redirect += (redirect.IsEmpty() ? CString("\"") : CString("&\"&")) + variable + "=\"&" +
                     UrlEncoded(variable);
-        m_textFile.Write(1, "%s = Trim(Request(\"%s\"))\n", variable, control->GetControlId());
-        WriteNumericGuard(m_textFile, 1, field, variable);
+        prologue.WriteRequestValue(field, control, variable, control->GetControlId(), 0);
         if (!field->IsAllowNull())
             continue;
         if (field->IsForeignKey())
@@ -644,7 +633,6 @@ void TransactionPageWriter::WriteCall(const Table* table, const char* operation,
 void TransactionPageWriter::WriteDeleteCall(Table* table)
 {
     const FieldVariableMap* key = m_transaction.FindKeyFieldVariableMap(table);
-    WriteKeyGuard(m_textFile, m_indent + 1, VariableName(key));
     QueryText query(m_textFile, m_indent + 1, m_indent + 4, ProcedureName(table, "_Delete"));
     if (key != nullptr)
         query.AddTerm(key->field, VariableName(key));

@@ -44,7 +44,6 @@ private:
     void WriteAddPage();
     void WriteUpdatePage();
     void WriteUpdateServerScript();
-    void WriteRecompute(const CString& suffix);
     void WriteMasterRecordLoad();
     void WriteRecordAssignment(const char* recordset, const CString& variable, const Field* field,
                                int indent);

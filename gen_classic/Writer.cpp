@@ -9,6 +9,7 @@
 #include "gen_classic/ClassicText.h"
 #include "gen_classic/PageCheck.h"
 #include "gen_classic/PageWriteInfo.h"
+#include "gen_classic/RequestReader.h"
 #include "model/Field.h"
 #include "model/FieldRep.h"
 #include "model/FieldRepData.h"
@@ -43,11 +44,6 @@ CString Writer::GetParameterValueName(const VariablePair&, FormInterface*)
 FieldRep* Writer::GetExtraFieldRep(Field*)
 {
     return nullptr;
-}
-
-bool Writer::ValidatesNumber(const Field*)
-{
-    return false;
 }
 
 void Writer::GetKeyNames(CString& variableName, CString& fieldName) const
@@ -195,10 +191,9 @@ void Writer::WriteRequestAssignment(const FieldVariableMap& map, const CString& 
 {
     const CString variable = VbsVariableName(*map.variable);
     const CString request = requestName.IsEmpty() ? variable : requestName;
-    m_body.Write(indent, "if Trim(Request(\"%s\")) <> \"\" then\n", request);
-    m_body.Write(indent + 1, "%s = Trim(Request(\"%s\"))\n", variable, request);
-    if (!ValidatesNumber(map.field))
-        WriteNumericGuard(m_body, indent + 1, map.field, variable);
+    const CString read = ReadFieldValue(map.field, FindFieldRep(map.field), request);
+    m_body.Write(indent, "if %s <> \"\" then\n", read);
+    m_body.Write(indent + 1, "%s = %s\n", variable, read);
     CString value = map.variable->GetValue();
     if (value.IsEmpty())
     {

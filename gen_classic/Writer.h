@@ -44,8 +44,6 @@ protected:
     virtual void WriteFieldRequestRead(const FieldVariableMap& map, int indent) = 0;
     // A control the page does not hold for the field; none here.
     virtual FieldRep* GetExtraFieldRep(Field* field);
-    // The page refuses a value of the field that is not a number, so its read needs no guard.
-    virtual bool ValidatesNumber(const Field* field);
 
     // The key variable's and the key field's names; untouched without a key map.
     void GetKeyNames(CString& variableName, CString& fieldName) const;

@@ -1,5 +1,6 @@
 #include "gen_classic/ActionWriter.h"
 #include "gen_classic/PageWriteInfo.h"
+#include "gen_classic/RequestReader.h"
 
 #include "model/GenerationReport.h"
 
@@ -122,7 +123,8 @@ TEST(ActionWriterTest, WritesTheWholeUpdateActionPage)
     EXPECT_EQ(root.ModelPath() + "\\BaseModule/orders_upd_action.asp", writer.GetOutputPath());
     const std::filesystem::path written = root.Path() / "BaseModule" / "orders_upd_action.asp";
     ExpectGolden("BaseModule/orders_upd_action.asp", writer.GetBody().GetString());
-    EXPECT_EQ(WithCarriageReturns(writer.GetBody().GetString()), ReadHostFile(written));
+    EXPECT_EQ(WithCarriageReturns(WithRequestReader(writer.GetBody()).GetString()),
+              ReadHostFile(written));
 
     std::filesystem::copy(ClassicData("_system"), root.Path() / "_system",
                           std::filesystem::copy_options::recursive);
@@ -138,8 +140,8 @@ TEST(ActionWriterTest, ValidatesByControlKindAndFieldType)
         int kind;
         int type;
         const char* expected;
-        // The read makes a value that is not a number 0, as no check refuses it.
-        bool guarded;
+        // The read refuses a value that is not a number: the value stands bare in SQL.
+        bool numberRead;
     };
     const char* const emptyTest =
         "\tIF v = \"\" THEN\n"
@@ -165,8 +167,8 @@ TEST(ActionWriterTest, ValidatesByControlKindAndFieldType)
     combo.replace(combo.find("\"\""), 2, "\"0\"");
     const std::string textOnly = std::string(emptyTest) + "\tEND IF\n";
     const Case cases[] = {
-        {FieldRepData::TextBox, FieldTypeFloat, numeric.c_str(), false},
-        {FieldRepData::ComboBox, FieldTypeInt, combo.c_str(), false},
+        {FieldRepData::TextBox, FieldTypeFloat, numeric.c_str(), true},
+        {FieldRepData::ComboBox, FieldTypeInt, combo.c_str(), true},
         {FieldRepData::DateControl, FieldTypeDateTime, date.c_str(), false},
         {FieldRepData::TextArea, FieldTypeVarchar, textOnly.c_str(), false},
         {FieldRepData::Password, FieldTypeMoney, textOnly.c_str(), true},
@@ -192,11 +194,7 @@ TEST(ActionWriterTest, ValidatesByControlKindAndFieldType)
         const std::size_t start = body.find("Function ValidateData()\n") + 24;
         EXPECT_EQ(c.expected, body.substr(start, body.find("End Function", start) - start))
             << c.kind << " " << c.type;
-        EXPECT_EQ(
-            c.guarded,
-            body.find(
-                "\tif v <> \"\" and not (isNumeric(v) and InStr(v, \",\") = 0) then v = 0\n") !=
-                std::string::npos)
+        EXPECT_EQ(c.numberRead, body.find("\tv = ReadRequestNumber(") != std::string::npos)
             << c.kind << " " << c.type;
     }
 }

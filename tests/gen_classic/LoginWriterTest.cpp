@@ -8,6 +8,7 @@
 #include "entities/Variable.h"
 #include "gen_classic/BaseWriter.h"
 #include "gen_classic/PageWriteInfo.h"
+#include "gen_classic/RequestReader.h"
 #include "gen_web/TemplatePageWriter.h"
 #include "model/Field.h"
 #include "model/FieldFilter.h"
@@ -278,7 +279,9 @@ TEST(LoginWriterTest, TheFormsBoxesTakeEveryAccountAndEveryPagePassesThePageChec
         std::string expected = form;
         expected.replace(expected.find("**UserNameMaxLength"), 19, c.nameLength);
         expected.replace(expected.find("**PasswordMaxLength"), 19, c.passwordLength);
-        EXPECT_EQ(login.Read("Login.asp"), expected + "\n") << c.nameLength;
+        // The form reads the message and the user name through the request reader.
+        EXPECT_EQ(login.Read("Login.asp"), WithRequestReader((expected + "\n").c_str()).str())
+            << c.nameLength;
         std::filesystem::copy(ClassicData("_system"), login.Project().Root() / "_system",
                               std::filesystem::copy_options::recursive);
         for (const char* name : {"Login.asp", "Login_action.asp", "Logout.asp"})

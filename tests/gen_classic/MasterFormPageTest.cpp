@@ -6,6 +6,8 @@
 #include "entities/ProcedureInvokation.h"
 #include "entities/Variable.h"
 #include "gen_classic/MasterFormPageWriter.h"
+#include "model/Field.h"
+#include "model/FieldRep.h"
 #include "model/FieldRepData.h"
 #include "model/FieldVisibility.h"
 #include "model/Table.h"
@@ -144,6 +146,34 @@ TEST(MasterFormPageTest, ReportVariantPagesPassTheChecks)
     {
         EXPECT_EQ("", Joined(CheckPageFile(form.m_project.Root() / "BaseModule" / name))) << name;
         ExpectNodeAccepts(PageScripts(form.Read(name)), form.m_project.Root());
+    }
+}
+
+// An Update page shows a customer stored as NULL as an empty item, which an untouched save posts
+// back as no customer, where the list has no item of its own for no choice and the column takes
+// NULL; an Add page never does.
+TEST(MasterFormPageTest, AStoredNoChoiceShowsAsAnEmptyItemWhereTheListHasNone)
+{
+    struct Case
+    {
+        bool none;
+        bool all;
+        bool allowNull;
+        bool emptyItem;
+    };
+    for (const Case c : {Case{false, false, true, true}, Case{true, false, true, false},
+                         Case{false, true, true, false}, Case{false, false, false, false}})
+    {
+        MasterForm form;
+        FieldRep* customer = form.m_form.Page().GetFieldReps()[2];
+        customer->GetFieldRepData()->SetNoneCaption(c.none);
+        customer->GetFieldRepData()->SetSelectAllCaption(c.all);
+        customer->GetField()->SetAllowNull(c.allowNull);
+        form.Write();
+        const std::string item = "Response.Write \"<OPTION value=\"\"\"\" selected></OPTION>\"";
+        EXPECT_EQ(c.emptyItem, form.Read("orders_upd.asp").find(item) != std::string::npos)
+            << c.none << c.all << c.allowNull;
+        EXPECT_EQ(std::string::npos, form.Read("orders_add.asp").find(item));
     }
 }
 } // namespace

@@ -168,10 +168,11 @@ TEST(PagePrologueTest, ReportColumnReadsAndLoginCalls)
     prologue.WriteLoginCheckCalls();
     ClassicPageFixture form;
     PagePrologue(form.File(1), out, refusals, generation).WriteReportFieldRequestReads(1);
-    EXPECT_EQ(CString("\t\tunit_price = MakeDateTimeVar(Trim(Request(\"unit_price\")), "
-                      "Trim(Request(\"lst_hrs_txt_unit_price\")), "
-                      "Trim(Request(\"lst_mins_txt_unit_price\")))\n"
-                      "\t\tqty = Trim(Request(\"qty\"))\n"
+    EXPECT_EQ(CString("\t\tunit_price = MakeDateTimeVar(ReadRequestText(\"unit_price\", "
+                      "\"unit_price\"), ReadRequestNumber(\"lst_hrs_txt_unit_price\", "
+                      "\"unit_price\"), ReadRequestNumber(\"lst_mins_txt_unit_price\", "
+                      "\"unit_price\"))\n"
+                      "\t\tqty = ReadRequestText(\"qty\", \"qty\")\n"
                       "\n"
                       "\tcall Check_Login()\n"
                       "\tcall OpenConnection()\n"

@@ -7,6 +7,7 @@
 #include "gen_classic/AspWriteAll.h"
 #include "gen_classic/ClassicText.h"
 #include "gen_classic/ProcedureCallText.h"
+#include "gen_classic/RequestReader.h"
 #include "model/Field.h"
 #include "model/Module.h"
 #include "model/ProjectDiagnostics.h"
@@ -72,6 +73,11 @@ TEST(RequestValuesInSqlTest, TheScanFindsEveryUncheckedValue)
          {}},
         {"<%\nk = Trim(Request(\"k\"))\nglb_con.Execute(\"PRC_x \" & k)\n%>",
          {"k: glb_con.Execute(\"PRC_x \" & k)"}},
+        {"<%\nid = ReadRequestKey(\"id\", \"Id\", True)\nstrQry = \"PRC_x \" & id\n%>", {}},
+        {"<%\nn = ReadRequestNumber(\"n\", \"N\")\nstrQry = \"PRC_x \" & n\n%>", {}},
+        {"<%\nt = ReadRequestText(\"t\", \"T\")\nstrQry = \"PRC_x \" & t\n%>",
+         {"t: strQry = \"PRC_x \" & t"}},
+        {"<%\nt = Request (\"t\")\nstrQry = \"PRC_x \" & t\n%>", {"t: strQry = \"PRC_x \" & t"}},
         // isNumeric alone takes "1,2".
         {"<%\nk = Trim(Request(\"k\"))\nif not isNumeric(k) then k = 0\nstrQry = \"PRC_x \" & "
          "k\n%>",
@@ -81,38 +87,34 @@ TEST(RequestValuesInSqlTest, TheScanFindsEveryUncheckedValue)
         EXPECT_EQ(each.found, UncheckedSqlValues(each.page)) << each.page;
 }
 
-// For every field type, with and without null: a value read from the request that an action's
-// query text puts bare is checked as a number after its read, and one it does not put bare is
+// For every field type, with and without null, a key or not: a value read from the request that
+// an action's query text puts bare is read as a number or a key, and one it does not put bare is
 // escaped; no type is both or neither.
-TEST(RequestValuesInSqlTest, EveryFieldTypeIsEscapedOrCheckedWhereItReachesTheQueryText)
+TEST(RequestValuesInSqlTest, EveryFieldTypeIsEscapedOrReadAsANumberWhereItReachesTheQueryText)
 {
     for (int type = FieldTypeInt; type <= FieldTypeBigInt; ++type)
         for (const bool allowNull : {false, true})
-        {
-            Field field;
-            field.SetType(type);
-            field.SetAllowNull(allowNull);
-            TextFile read = Collector();
-            read.Write(0, "<%%\nv = Trim(Request(\"v\"))\n");
-            WriteNumericGuard(read, 0, &field, "v");
-            TextFile query = Collector();
-            QueryText text(query, 0, 1, "PRC_t_Insert");
-            text.AddTerm(&field, "v");
-            text.Close();
-            const std::string guard = read.GetBuffer().str();
-            const std::string term = query.GetBuffer().str();
-            const bool bare = term.find("&(v)") != std::string::npos;
-            EXPECT_NE(bare, term.find("SingleQuoteToDouble(") != std::string::npos) << term;
-            EXPECT_EQ(
-                bare,
-                guard.find(
-                    std::string(
-                        "if v <> \"\" and not (isNumeric(v) and InStr(v, \",\") = 0) then v = ") +
-                    (allowNull ? "\"NULL\"" : "0")) != std::string::npos)
-                << type << "\n"
-                << guard;
-            EXPECT_EQ("", Joined(UncheckedSqlValues(guard + term + "%>"))) << type;
-        }
+            for (const bool key : {false, true})
+            {
+                Field field;
+                field.SetType(type);
+                field.SetAllowNull(allowNull);
+                field.SetKey(key);
+                const std::string read =
+                    "<%\nv = " + ReadFieldValue(&field, nullptr, "v").str() + "\n";
+                TextFile query = Collector();
+                QueryText text(query, 0, 1, "PRC_t_Insert");
+                text.AddTerm(&field, "v");
+                text.Close();
+                const std::string term = query.GetBuffer().str();
+                const bool bare = term.find("&(v)") != std::string::npos;
+                EXPECT_NE(bare, term.find("SingleQuoteToDouble(") != std::string::npos) << term;
+                EXPECT_EQ(bare,
+                          sql_value_scan::ReadOf(read) == sql_value_scan::RequestRead::checked)
+                    << type << "\n"
+                    << read;
+                EXPECT_EQ("", Joined(UncheckedSqlValues(read + term + "%>"))) << type;
+            }
 }
 
 // Every page of the classic application, whose login page calls a login procedure with the

@@ -11,8 +11,9 @@
 #include <vector>
 
 // What a classic page does with the values a request brings: a variable read from the request
-// that stands in SQL text must go through SingleQuoteToDouble there, or be checked as a number
-// right after each read. Names are compared as VBScript compares them, without case.
+// that stands in SQL text must go through SingleQuoteToDouble there, or be read as a number or
+// a key by the page's reader, or be checked as a number right after each read. Names are
+// compared as VBScript compares them, without case.
 
 namespace sql_value_scan
 {
@@ -80,11 +81,43 @@ inline std::string AssignedName(std::string_view statement)
     return Lower(statement.substr(0, at));
 }
 
-inline bool ReadsRequest(std::string_view statement)
+// A read of the request outside the page's reader: "Request(" or "Request." standing as a name,
+// blanks allowed before the bracket or point.
+inline bool ReadsRequestBare(std::string_view statement)
 {
     const std::string lower = Lower(statement);
-    return lower.find("request(") != std::string::npos ||
-           lower.find("request.") != std::string::npos;
+    for (std::size_t at = lower.find("request"); at != std::string::npos;
+         at = lower.find("request", at + 1))
+    {
+        std::size_t end = at + std::string_view("request").size();
+        while (end < lower.size() && lower[end] == ' ')
+            ++end;
+        if ((at == 0 || !IsNameCharacter(lower[at - 1])) && end < lower.size() &&
+            (lower[end] == '(' || lower[end] == '.'))
+            return true;
+    }
+    return false;
+}
+
+// How a statement reads the request: not at all, as a number or key through the page's reader,
+// or otherwise (a text, or a read outside the reader).
+enum class RequestRead
+{
+    none,
+    checked,
+    unchecked,
+};
+
+inline RequestRead ReadOf(std::string_view statement)
+{
+    const std::string lower = Lower(statement);
+    if (ReadsRequestBare(statement) || lower.find("readrequesttext(") != std::string::npos ||
+        lower.find("readrequestpage(") != std::string::npos)
+        return RequestRead::unchecked;
+    if (lower.find("readrequestnumber(") != std::string::npos ||
+        lower.find("readrequestkey(") != std::string::npos)
+        return RequestRead::checked;
+    return RequestRead::none;
 }
 
 // "if ... not (isNumeric(v) and InStr(v, ",") = 0) then v = ..." for the variable.
@@ -163,7 +196,7 @@ inline std::vector<std::string> UncheckedSqlValues(const std::string& page)
     for (std::size_t i = 0; i < statements.size(); ++i)
     {
         const std::string assigned = AssignedName(statements[i]);
-        if (assigned.empty() || !ReadsRequest(statements[i]))
+        if (assigned.empty() || ReadOf(statements[i]) != RequestRead::unchecked)
             continue;
         if (i + 1 == statements.size() || !ChecksNumber(statements[i + 1], assigned))
             unchecked.insert(assigned);

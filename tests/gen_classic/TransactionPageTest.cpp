@@ -111,7 +111,8 @@ TEST(TransactionPageTest, ATransactionWithoutDetailTablesWritesTheMasterPagesOnl
         count += entry.path().filename().string().starts_with("memo_") ? 1 : 0;
     EXPECT_EQ(count, 4u);
     const std::string update = fixture.Read("memo_upd.asp");
-    EXPECT_NE(update.find("\tif Trim(Request(\"Recompute\")) <> \"\" then\n"), std::string::npos);
+    EXPECT_NE(update.find("\tRecompute = ReadRequestNumber(\"Recompute\", \"Recompute\")\n"),
+              std::string::npos);
     EXPECT_EQ(update.find("ExtractData_"), std::string::npos);
     EXPECT_EQ(update.find("Recompute1"), std::string::npos);
 }

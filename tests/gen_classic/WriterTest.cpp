@@ -116,22 +116,24 @@ TEST_F(WriterTest, RequestAssignmentsFallBackToTheDefaultQuotedByType)
     };
     const Case cases[] = {
         {m_name, "txt_name", "abc",
-         "\tif Trim(Request(\"txt_name\")) <> \"\" then\n\t\tv = Trim(Request(\"txt_name\"))\n"
+         "\tif ReadRequestText(\"txt_name\", \"name caption\") <> \"\" then\n"
+         "\t\tv = ReadRequestText(\"txt_name\", \"name caption\")\n"
          "\telse\n\t\tv = \"abc\"\n\tend if\n"},
         {m_count, "", "0",
-         "\tif Trim(Request(\"v\")) <> \"\" then\n\t\tv = Trim(Request(\"v\"))\n"
-         "\t\tif v <> \"\" and not (isNumeric(v) and InStr(v, \",\") = 0) then v = "
-         "0\n\telse\n\t\tv = 0\n\tend if\n"},
+         "\tif ReadRequestNumber(\"v\", \"count caption\") <> \"\" then\n"
+         "\t\tv = ReadRequestNumber(\"v\", \"count caption\")\n\telse\n\t\tv = 0\n\tend if\n"},
         {m_kind, "rad_kind", "",
-         "\tif Trim(Request(\"rad_kind\")) <> \"\" then\n\t\tv = Trim(Request(\"rad_kind\"))\n"
+         "\tif ReadRequestText(\"rad_kind\", \"kind caption\") <> \"\" then\n"
+         "\t\tv = ReadRequestText(\"rad_kind\", \"kind caption\")\n"
          "\telse\n\t\tv = \"Big\"\n\tend if\n"},
         {m_name, "", "",
-         "\tif Trim(Request(\"v\")) <> \"\" then\n\t\tv = Trim(Request(\"v\"))\n\tend if\n"},
+         "\tif ReadRequestText(\"v\", \"name caption\") <> \"\" then\n"
+         "\t\tv = ReadRequestText(\"v\", \"name caption\")\n\tend if\n"},
         {nullptr, "", "Date()",
-         "\tif Trim(Request(\"v\")) <> \"\" then\n\t\tv = Trim(Request(\"v\"))\n"
+         "\tif ReadRequestText(\"v\", \"v\") <> \"\" then\n\t\tv = ReadRequestText(\"v\", \"v\")\n"
          "\telse\n\t\tv = Date()\n\tend if\n"},
         {nullptr, "", "say \"hi\"",
-         "\tif Trim(Request(\"v\")) <> \"\" then\n\t\tv = Trim(Request(\"v\"))\n"
+         "\tif ReadRequestText(\"v\", \"v\") <> \"\" then\n\t\tv = ReadRequestText(\"v\", \"v\")\n"
          "\telse\n\t\tv = \"say \"\"hi\"\"\"\n\tend if\n"},
     };
     for (const Case& c : cases)

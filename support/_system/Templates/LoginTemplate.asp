@@ -29,9 +29,9 @@ function fn_validate()
 <br><br>
 <FORM name = "frmLogin" method = "post" action = "Login_action.asp">
 <TABLE align = center cellPadding = 2 cellSpacing = 1 class = tableborder2 width="60%">
-	<% if Request("strInfo") <> "" Then %>
+	<% if ReadRequestText("strInfo", "strInfo") <> "" Then %>
 	<TR>
-		<TD align=center class = message colspan = 2> <%= Server.HTMLEncode(Request("strInfo")) %> </TD>
+		<TD align=center class = message colspan = 2> <%= Server.HTMLEncode(ReadRequestText("strInfo", "strInfo")) %> </TD>
 	</TR>
 	<% end if %>
 	<TR>
@@ -39,7 +39,7 @@ function fn_validate()
 	</TR>
 	<TR>
 		<TD class = label> User Name </TD>
-		<TD class = data><INPUT type = "text" name = "txt_user_name"**UserNameMaxLength value = "<%= Server.HTMLEncode(Request("user_name")) %>"></TD>
+		<TD class = data><INPUT type = "text" name = "txt_user_name"**UserNameMaxLength value = "<%= Server.HTMLEncode(ReadRequestText("user_name", "user_name")) %>"></TD>
 	</TR>
 	<TR>
 		<TD class = label> Password </TD>

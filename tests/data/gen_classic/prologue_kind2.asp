@@ -4,23 +4,21 @@
 	Dim ordersId, customerVar, odateVar, nameVar, qtyVar, noteVar
 	Dim rsQry, strQry
 
-	if Trim(Request("ordersId")) <> "" then
-		ordersId = Trim(Request("ordersId"))
-		if ordersId <> "" and not (isNumeric(ordersId) and InStr(ordersId, ",") = 0) then ordersId = 0
+	if ReadRequestKey("ordersId", "orders_id", False) <> "" then
+		ordersId = ReadRequestKey("ordersId", "orders_id", False)
 	end if
-	if Trim(Request("odateVar")) <> "" then
-		odateVar = ConvertDate(Trim(Request("odateVar")))
+	if ReadRequestText("odateVar", "odate caption") <> "" then
+		odateVar = ConvertDate(ReadRequestText("odateVar", "odate caption"))
 	end if
-	if Trim(Request("nameVar")) <> "" then
-		nameVar = Trim(Request("nameVar"))
-	elseif Trim(Request("txt_name")) <> "" then
-		nameVar = Trim(Request("txt_name"))
+	if ReadRequestText("nameVar", "name caption") <> "" then
+		nameVar = ReadRequestText("nameVar", "name caption")
+	elseif ReadRequestText("txt_name", "name caption") <> "" then
+		nameVar = ReadRequestText("txt_name", "name caption")
 	else
 		nameVar = "ab""c"
 	end if
-	if Trim(Request("qtyVar")) <> "" then
-		qtyVar = Trim(Request("qtyVar"))
-		if qtyVar <> "" and not (isNumeric(qtyVar) and InStr(qtyVar, ",") = 0) then qtyVar = "NULL"
+	if ReadRequestNumber("qtyVar", "qty caption") <> "" then
+		qtyVar = ReadRequestNumber("qtyVar", "qty caption")
 	else
 		qtyVar = 0
 	end if
@@ -32,42 +30,38 @@
 	Dim ordersId, customerVar, odateVar, nameVar, qtyVar, noteVar
 
 ' WriteFieldRequestBlocks
-	if Trim(Request("ordersId")) <> "" then
-		ordersId = Trim(Request("ordersId"))
-		if ordersId <> "" and not (isNumeric(ordersId) and InStr(ordersId, ",") = 0) then ordersId = 0
+	if ReadRequestKey("ordersId", "orders_id", False) <> "" then
+		ordersId = ReadRequestKey("ordersId", "orders_id", False)
 	end if
-	if Trim(Request("odateVar")) <> "" then
-		odateVar = ConvertDate(Trim(Request("odateVar")))
+	if ReadRequestText("odateVar", "odate caption") <> "" then
+		odateVar = ConvertDate(ReadRequestText("odateVar", "odate caption"))
 	end if
-	if Trim(Request("nameVar")) <> "" then
-		nameVar = Trim(Request("nameVar"))
-	elseif Trim(Request("txt_name")) <> "" then
-		nameVar = Trim(Request("txt_name"))
+	if ReadRequestText("nameVar", "name caption") <> "" then
+		nameVar = ReadRequestText("nameVar", "name caption")
+	elseif ReadRequestText("txt_name", "name caption") <> "" then
+		nameVar = ReadRequestText("txt_name", "name caption")
 	else
 		nameVar = "ab""c"
 	end if
-	if Trim(Request("qtyVar")) <> "" then
-		qtyVar = Trim(Request("qtyVar"))
-		if qtyVar <> "" and not (isNumeric(qtyVar) and InStr(qtyVar, ",") = 0) then qtyVar = "NULL"
+	if ReadRequestNumber("qtyVar", "qty caption") <> "" then
+		qtyVar = ReadRequestNumber("qtyVar", "qty caption")
 	else
 		qtyVar = 0
 	end if
 ' WriteExtractDataFunction
 Function ExtractData()
-	sAct = Request("hiddenActionControl")
-	redirToFile = Trim(Request("redirToFile"))
-	ordersId = Trim(Request("ordersId"))
-	if ordersId <> "" and not (isNumeric(ordersId) and InStr(ordersId, ",") = 0) then ordersId = 0
-	customerVar = Trim(Request("lst_customer"))
-	if customerVar <> "" and not (isNumeric(customerVar) and InStr(customerVar, ",") = 0) then customerVar = "NULL"
+	sAct = ReadRequestText("hiddenActionControl", "hiddenActionControl")
+	redirToFile = ReadRequestPage("redirToFile")
+	ordersId = ReadRequestKey("ordersId", "orders_id", False)
+	customerVar = ReadRequestKey("lst_customer", "customer caption", False)
 	if customerVar = "" or customerVar = "0" then
 		customerVar = "NULL"
 	end if
-	odateVar = MakeDateTimeVar(Trim(Request("odateVar")), Trim(Request("lst_hrs_txt_odate")), Trim(Request("lst_mins_txt_odate")))
+	odateVar = MakeDateTimeVar(ReadRequestText("odateVar", "odate caption"), ReadRequestNumber("lst_hrs_txt_odate", "odate caption"), ReadRequestNumber("lst_mins_txt_odate", "odate caption"))
 	if odateVar = "" then
 		odateVar = "NULL"
 	end if
-	nameVar = Trim(Request("txt_name"))
+	nameVar = ReadRequestText("txt_name", "name caption")
 	if nameVar = "" then
 		nameVar = "NULL"
 	end if

@@ -20,28 +20,27 @@
 	Response.Redirect (redir)
 
 Function ExtractData()
-	if Trim(Request("txt_name")) <> "" then
-		nameVar = Trim(Request("txt_name"))
+	if ReadRequestText("txt_name", "name caption") <> "" then
+		nameVar = ReadRequestText("txt_name", "name caption")
 	end if
-	if Trim(Request("lst_customer")) <> "" then
-		customerVar = Trim(Request("lst_customer"))
+	if ReadRequestKey("lst_customer", "customer caption", False) <> "" then
+		customerVar = ReadRequestKey("lst_customer", "customer caption", False)
 	end if
-	if Trim(Request("txt_odate")) <> "" then
-		odateVar = Trim(Request("txt_odate"))
+	if ReadRequestText("txt_odate", "odate caption") <> "" then
+		odateVar = ReadRequestText("txt_odate", "odate caption")
 	end if
-	if Trim(Request("chk_urgent")) <> "" then
-		urgentVar = Trim(Request("chk_urgent"))
+	if ReadRequestText("chk_urgent", "urgent caption") <> "" then
+		urgentVar = ReadRequestText("chk_urgent", "urgent caption")
 	end if
-	if Trim(Request("mode")) <> "" then
-		mode = Trim(Request("mode"))
+	if ReadRequestText("mode", "mode") <> "" then
+		mode = ReadRequestText("mode", "mode")
 	else
 		mode = New(1)
 	end if
-	sAct = Request("hiddenActionControl")
-	ordersId = Trim(Request("ordersId"))
-	if ordersId <> "" and not (isNumeric(ordersId) and InStr(ordersId, ",") = 0) then ordersId = 0
-	qtyParam = Trim(Request("txt_qty"))
-	noteParam = Trim(Request("file_note"))
+	sAct = ReadRequestText("hiddenActionControl", "hiddenActionControl")
+	ordersId = ReadRequestKey("ordersId", "orders_id", True)
+	qtyParam = ReadRequestNumber("txt_qty", "qty caption")
+	noteParam = ReadRequestText("file_note", "note caption")
 	redirString = "name="&Server.URLEncode(nameVar & "")&"&customer="&Server.URLEncode(customerVar & "")&"&odate="&Server.URLEncode(odateVar & "")&"&urgent="&Server.URLEncode(urgentVar & "")&"&qty="&Server.URLEncode(qtyParam & "")&"&note="&Server.URLEncode(noteParam & "")
 
 End Function

@@ -21,25 +21,21 @@
 	Response.Redirect (redir)
 
 Function ExtractData()
-	sAct = Request("hiddenActionControl")
-	redirToFile = Trim(Request("redirToFile"))
-	orders_id = Trim(Request("orders_id"))
-	if orders_id <> "" and not (isNumeric(orders_id) and InStr(orders_id, ",") = 0) then orders_id = 0
-	name = Trim(Request("txt_name"))
-	qty = Trim(Request("txt_qty"))
-	if qty <> "" and not (isNumeric(qty) and InStr(qty, ",") = 0) then qty = 0
-	customer_id = Trim(Request("lst_customer_id"))
-	if customer_id <> "" and not (isNumeric(customer_id) and InStr(customer_id, ",") = 0) then customer_id = "NULL"
+	sAct = ReadRequestText("hiddenActionControl", "hiddenActionControl")
+	redirToFile = ReadRequestPage("redirToFile")
+	orders_id = ReadRequestKey("orders_id", "orders_id", True)
+	name = ReadRequestText("txt_name", "name caption")
+	qty = ReadRequestNumber("txt_qty", "qty caption")
+	customer_id = ReadRequestKey("lst_customer_id", "customer_id caption", False)
 	if customer_id = "" or customer_id = "0" then
 		customer_id = "NULL"
 	end if
-	placed = Trim(Request("txt_placed"))
+	placed = ReadRequestText("txt_placed", "placed caption")
 	if placed = "" then
 		placed = "NULL"
 	end if
-	code = Trim(Request("code"))
-	price = Trim(Request("txt_price"))
-	if price <> "" and not (isNumeric(price) and InStr(price, ",") = 0) then price = "NULL"
+	code = ReadRequestText("code", "code caption")
+	price = ReadRequestNumber("txt_price", "price caption")
 	if price = "" then
 		price = 0 
 	end if
@@ -75,6 +71,13 @@ Function ValidateData()
 		redir = "../../BaseModule/orders_upd.asp?" & redirString & "&strInfo=" & Server.URLEncode(sInfo & "")
 		Response.Redirect(redir)
 	END IF
+	IF NOT IsOfferedListKey(customer_id, "SELECT [customer_id] FROM [customer] WHERE [Is_Deleted] = 'N' AND [customer_id] = ") THEN
+		IF NOT IsOfferedListKey(customer_id, "SELECT [customer_id] FROM [orders] WHERE [orders_id] = " & orders_id & " AND [customer_id] = ") THEN
+			sInfo = "Can not Update Record! Please enter valid customer_id caption"
+			redir = "../../BaseModule/orders_upd.asp?" & redirString & "&strInfo=" & Server.URLEncode(sInfo & "")
+			Response.Redirect(redir)
+		END IF
+	END IF
 End Function
 
 Function ExecuteQuery()
@@ -92,7 +95,6 @@ Function ExecuteQuery()
 				" '" &SingleQuoteToDouble(code) &"', " & _
 				" " &(price) &""
 	Elseif sAct = "Remove" Then
-		if not (isNumeric(orders_id) and InStr(orders_id, ",") = 0) then orders_id = 0
 		strQry = "PRC_orders_Delete " &orders_id
 	End if
 
@@ -109,4 +111,87 @@ end if
 	End Function
 
 Err_Trap()
+%>
+<%
+' The page's reader of the request: every value the page takes from a query or a post
+' comes through it, trimmed. A value holding a control character other than a tab or a line
+' break, one that is no number where a number is read and one that is no key where a key is
+' read are refused naming the field, and the page ends there.
+Function ReadRequestText(name, caption)
+	Dim value, at, code
+	value = Request.QueryString(name) & ""
+	If value = "" Then value = Request.Form(name) & ""
+	value = Trim(value)
+	For at = 1 To Len(value)
+		code = AscW(Mid(value, at, 1))
+		If (code >= 0 And code < 32 And code <> 9 And code <> 10 And code <> 13) Or code = 127 Then RefuseRequestValue caption
+	Next
+	ReadRequestText = value
+End Function
+
+Function ReadRequestNumber(name, caption)
+	Dim value
+	value = ReadRequestText(name, caption)
+	If value <> "" And Not IsRequestNumber(value) Then RefuseRequestValue caption
+	ReadRequestNumber = value
+End Function
+
+Function ReadRequestKey(name, caption, required)
+	Dim value
+	value = ReadRequestText(name, caption)
+	If value = "" Then
+		If required Then RefuseRequestValue caption
+	ElseIf Not IsRequestKey(value) Then
+		RefuseRequestValue caption
+	End If
+	ReadRequestKey = value
+End Function
+
+' The name of a page of this page's folder that is there; anything else is nothing.
+Function ReadRequestPage(name)
+	Dim value
+	value = ReadRequestText(name, name)
+	ReadRequestPage = ""
+	If MatchesRequestPattern(value, "^[A-Za-z0-9_~-][A-Za-z0-9_.~-]*\.[Aa][Ss][Pp]$") Then
+		If Server.CreateObject("Scripting.FileSystemObject").FileExists(Server.MapPath(value)) Then ReadRequestPage = value
+	End If
+End Function
+
+' Digits with a sign, a point and an exponent.
+Function IsRequestNumber(value)
+	IsRequestNumber = MatchesRequestPattern(value, "^[+-]?([0-9]+\.?[0-9]*|\.[0-9]+)([eE][+-]?[0-9]+)?$")
+End Function
+
+' A key that stands bare in SQL: a whole number within int.
+Function IsRequestKey(value)
+	IsRequestKey = False
+	If MatchesRequestPattern(value, "^-?[0-9]{1,10}$") Then IsRequestKey = Abs(CDbl(value)) <= 2147483647
+End Function
+
+Function MatchesRequestPattern(value, pattern)
+	Dim expression
+	Set expression = New RegExp
+	expression.Pattern = pattern
+	MatchesRequestPattern = expression.Test(value & "")
+End Function
+
+Sub RefuseRequestValue(caption)
+	If Response.Buffer Then Response.Clear
+	Response.Write Server.HTMLEncode("Please enter valid " & caption)
+	Response.End
+End Sub
+
+' True for no choice (nothing, 0 or NULL) and for a key of a record that the query, which
+' ends in "= ", selects.
+Function IsOfferedListKey(choice, query)
+	Dim records
+	IsOfferedListKey = True
+	If IsNull(choice) Then Exit Function
+	If choice = "" Or choice = "0" Or UCase(choice) = "NULL" Then Exit Function
+	IsOfferedListKey = False
+	If Not IsRequestKey(choice) Then Exit Function
+	Set records = glb_con.Execute(query & choice)
+	IsOfferedListKey = Not records.EOF
+	records.Close
+End Function
 %>

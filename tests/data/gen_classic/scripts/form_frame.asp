@@ -1,8 +1,8 @@
 	<FORM name = "frmorders" method = "post">
 	<TABLE align=center cellPadding=2 cellSpacing=1 class=tableborder2 width="98%">
-		<% if request("strInfo") <> "" Then %>
+		<% if ReadRequestText("strInfo", "strInfo") <> "" Then %>
 		<TR>
-			<TD align=center bgColor = <%=glb_bgBlank%> class = message colspan = 4> <% = Server.HTMLEncode(Request("strInfo")) %> </TD>
+			<TD align=center bgColor = <%=glb_bgBlank%> class = message colspan = 4> <% = Server.HTMLEncode(ReadRequestText("strInfo", "strInfo") & "") %> </TD>
 		</TR>
 		<% end if %>
 		<TR>

@@ -13,18 +13,11 @@
 	call OpenConnection()
 	call GetCurrentFileAndDesignation()
 
-	if Trim(Request("Recompute")) <> "" then
-		Recompute = Trim(Request("Recompute"))
-	else
-		Recompute = 0
-	end if
-	if Trim(Request("Recompute1")) <> "" then
-		Recompute1 = Trim(Request("Recompute1"))
-	else
-		Recompute1 = 0
-	end if
-	sale_basic_id = Trim(Request("sale_basic_id"))
-	if not (isNumeric(sale_basic_id) and InStr(sale_basic_id, ",") = 0) then sale_basic_id = 0
+	Recompute = ReadRequestNumber("Recompute", "Recompute")
+	if Recompute = "" then Recompute = 0
+	Recompute1 = ReadRequestNumber("Recompute1", "Recompute1")
+	if Recompute1 = "" then Recompute1 = 0
+	sale_basic_id = ReadRequestKey("sale_basic_id", "sale_basic_id", True)
 	if Recompute <> 1 then
 		set rsQryBasic = Server.CreateObject("ADODB.Recordset")
 		rsQryBasic.Open "PRC_sale_basic_SelectRecord " &sale_basic_id, glb_con,1,2
@@ -32,7 +25,7 @@
 		if not rsQryBasic.EOF then
 			customer_id = rsQryBasic("customer_id")
 			if customer_id = "NULL" or isNull(customer_id) then
-				customer_id = "0"
+				customer_id = ""
 			end if
 			sdate = rsQryBasic("sdate")
 			if sdate = "NULL" or isNull(sdate) then
@@ -44,38 +37,32 @@
 			end if
 		end if
 	else
-		if Trim(Request("customer_id")) <> "" then
-			customer_id = Trim(Request("customer_id"))
-			if customer_id <> "" and not (isNumeric(customer_id) and InStr(customer_id, ",") = 0) then customer_id = "NULL"
-		elseif Trim(Request("lst_customer_id")) <> "" then
-			customer_id = Trim(Request("lst_customer_id"))
-			if customer_id <> "" and not (isNumeric(customer_id) and InStr(customer_id, ",") = 0) then customer_id = "NULL"
+		if ReadRequestKey("customer_id", "customer_id", False) <> "" then
+			customer_id = ReadRequestKey("customer_id", "customer_id", False)
+		elseif ReadRequestKey("lst_customer_id", "customer_id", False) <> "" then
+			customer_id = ReadRequestKey("lst_customer_id", "customer_id", False)
 		end if
-		if Trim(Request("sdate")) <> "" then
-			sdate = ConvertDate(Trim(Request("sdate")))
-		elseif Trim(Request("txt_sdate")) <> "" then
-			sdate = ConvertDate(Trim(Request("txt_sdate")))
+		if ReadRequestText("sdate", "sdate") <> "" then
+			sdate = ConvertDate(ReadRequestText("sdate", "sdate"))
+		elseif ReadRequestText("txt_sdate", "sdate") <> "" then
+			sdate = ConvertDate(ReadRequestText("txt_sdate", "sdate"))
 		end if
-		if Trim(Request("remark")) <> "" then
-			remark = Trim(Request("remark"))
-		elseif Trim(Request("txt_remark")) <> "" then
-			remark = Trim(Request("txt_remark"))
+		if ReadRequestText("remark", "remark") <> "" then
+			remark = ReadRequestText("remark", "remark")
+		elseif ReadRequestText("txt_remark", "remark") <> "" then
+			remark = ReadRequestText("txt_remark", "remark")
 		end if
 	end if
 
-	if Trim(Request("hiddenActionControl")) <> "" then
-		sAct = Trim(Request("hiddenActionControl"))
-	else
-		sAct = "Add"
-	end if
+	sAct = ReadRequestText("hiddenActionControl", "hiddenActionControl")
+	if sAct = "" then sAct = "Add"
 
 	if sAct <> "" then
 		call ExtractData_sale_line()
 	end if
 
 Function ExtractData_sale_line()
-	sale_line_id = Trim(Request("sale_line_id"))
-	if not (isNumeric(sale_line_id) and InStr(sale_line_id, ",") = 0) then sale_line_id = 0
+	sale_line_id = ReadRequestKey("sale_line_id", "sale_line_id", False)
 	if sale_line_id <> "" then
 		if Recompute1 <> 1 then
 			strQry = "PRC_sale_line_SelectRecord " & sale_line_id
@@ -85,7 +72,7 @@ Function ExtractData_sale_line()
 				sale_line_id = rsGetRecord("sale_line_id")
 				customer_id = rsGetRecord("customer_id")
 				if customer_id = "NULL" or isNull(customer_id) then
-					customer_id = "0"
+					customer_id = ""
 				end if
 				shipped = rsGetRecord("shipped")
 				if shipped = "NULL" or isNull(shipped) then
@@ -189,9 +176,9 @@ function fn_GetRecord_sale_line(id, conn_str)
 <!-- **Include page -->
 						<FORM name = "frmsale_basic" method = "post">
 						<TABLE align=center cellPadding=2 cellSpacing=1 class=tableborder2 width="98%">
-							<% if request("strInfo") <> "" Then %>
+							<% if ReadRequestText("strInfo", "strInfo") <> "" Then %>
 							<TR>
-								<TD align=center bgColor = <%=glb_bgBlank%> class = message colspan = 4> <% = Server.HTMLEncode(Request("strInfo")) %> </TD>
+								<TD align=center bgColor = <%=glb_bgBlank%> class = message colspan = 4> <% = Server.HTMLEncode(ReadRequestText("strInfo", "strInfo") & "") %> </TD>
 							</TR>
 							<% end if %>
 							<TR>
@@ -202,8 +189,9 @@ function fn_GetRecord_sale_line(id, conn_str)
 									<TD bgColor = <%=glb_bgControl%> class = pagetext1 width = "25%">
 								<SELECT name = "lst_customer_id" class = "pagetext2inside" >
 									<%
-										If customer_id = "" Then
-											customer_id = 0
+										If IsNull(customer_id) Or customer_id = "" Then
+											customer_id = ""
+											Response.Write "<OPTION value="""" selected></OPTION>"
 										end if
 										frontFieldStr = ""
 										backFieldStr = ""
@@ -235,7 +223,7 @@ function fn_GetRecord_sale_line(id, conn_str)
 								</TR>
 								<TR>
 									<TD colspan = 4 align=right bgColor=<%=glb_bgBlank%> width = "25%">
-										<INPUT type=hidden name=hiddenActionControl value = "<%=sAct%>">
+										<INPUT type=hidden name=hiddenActionControl value = "<%=Server.HTMLEncode(sAct & "")%>">
 										<INPUT type = "hidden" name = sale_basic_id value = "<%=Server.HTMLEncode(sale_basic_id & "")%>">
 										<INPUT type = "hidden" name = customer_id value = "<%=Server.HTMLEncode(customer_id & "")%>">
 										<INPUT type = "hidden" name = sdate value = "<%=Server.HTMLEncode(sdate & "")%>">
@@ -252,9 +240,9 @@ function fn_GetRecord_sale_line(id, conn_str)
 						<BR>
 						<FORM name = "frmsale_line" method = "post">
 						<TABLE align=center cellPadding=2 cellSpacing=1 class=tableborder2 width="98%">
-							<% if request("strInfo1") <> "" Then %>
+							<% if ReadRequestText("strInfo1", "strInfo1") <> "" Then %>
 							<TR>
-								<TD align=center bgColor = <%=glb_bgBlank%> class = message colspan = 4> <% = Server.HTMLEncode(Request("strInfo1")) %> </TD>
+								<TD align=center bgColor = <%=glb_bgBlank%> class = message colspan = 4> <% = Server.HTMLEncode(ReadRequestText("strInfo1", "strInfo1") & "") %> </TD>
 							</TR>
 							<% end if %>
 							<TR>
@@ -265,8 +253,9 @@ function fn_GetRecord_sale_line(id, conn_str)
 									<TD bgColor = <%=glb_bgControl%> class = pagetext1 width = "25%">
 								<SELECT name = "lst_customer_id" class = "pagetext2inside" >
 									<%
-										If customer_id = "" Then
-											customer_id = 0
+										If IsNull(customer_id) Or customer_id = "" Then
+											customer_id = ""
+											Response.Write "<OPTION value="""" selected></OPTION>"
 										end if
 										frontFieldStr = ""
 										backFieldStr = ""
@@ -308,7 +297,7 @@ function fn_GetRecord_sale_line(id, conn_str)
 								</TR>
 								<TR>
 									<TD colspan = 4 align=right bgColor=<%=glb_bgBlank%> width = "25%">
-										<INPUT type=hidden name=hiddenActionControl value = "<%=sAct%>">
+										<INPUT type=hidden name=hiddenActionControl value = "<%=Server.HTMLEncode(sAct & "")%>">
 										<INPUT type = "hidden" name = sale_line_id value = "<%=Server.HTMLEncode(sale_line_id & "")%>">
 										<INPUT type = "hidden" name = sale_id value = "<%=Server.HTMLEncode(sale_id & "")%>">
 										<INPUT type = "hidden" name = customer_id value = "<%=Server.HTMLEncode(customer_id & "")%>">
@@ -318,7 +307,7 @@ function fn_GetRecord_sale_line(id, conn_str)
 										<INPUT type = "hidden" name = remark value = "<%=Server.HTMLEncode(remark & "")%>">
 										<INPUT type = "hidden" name = Recompute1 value = "<%=Recompute1%>">
 										<INPUT type = "hidden" name = sale_basic_id value = "<%=Server.HTMLEncode(sale_basic_id & "")%>">
-										<INPUT type = "button" class = "button" name = "cmdadd" value = <%=sAct%> Onclick = "fn_validate_sale_line();" >
+										<INPUT type = "button" class = "button" name = "cmdadd" value = "<%=Server.HTMLEncode(sAct & "")%>" Onclick = "fn_validate_sale_line();" >
 									</TD>
 								</TR>
 						</FORM>
@@ -335,3 +324,86 @@ function fn_GetRecord_sale_line(id, conn_str)
 	CloseConnection()
 %>
 
+<%
+' The page's reader of the request: every value the page takes from a query or a post
+' comes through it, trimmed. A value holding a control character other than a tab or a line
+' break, one that is no number where a number is read and one that is no key where a key is
+' read are refused naming the field, and the page ends there.
+Function ReadRequestText(name, caption)
+	Dim value, at, code
+	value = Request.QueryString(name) & ""
+	If value = "" Then value = Request.Form(name) & ""
+	value = Trim(value)
+	For at = 1 To Len(value)
+		code = AscW(Mid(value, at, 1))
+		If (code >= 0 And code < 32 And code <> 9 And code <> 10 And code <> 13) Or code = 127 Then RefuseRequestValue caption
+	Next
+	ReadRequestText = value
+End Function
+
+Function ReadRequestNumber(name, caption)
+	Dim value
+	value = ReadRequestText(name, caption)
+	If value <> "" And Not IsRequestNumber(value) Then RefuseRequestValue caption
+	ReadRequestNumber = value
+End Function
+
+Function ReadRequestKey(name, caption, required)
+	Dim value
+	value = ReadRequestText(name, caption)
+	If value = "" Then
+		If required Then RefuseRequestValue caption
+	ElseIf Not IsRequestKey(value) Then
+		RefuseRequestValue caption
+	End If
+	ReadRequestKey = value
+End Function
+
+' The name of a page of this page's folder that is there; anything else is nothing.
+Function ReadRequestPage(name)
+	Dim value
+	value = ReadRequestText(name, name)
+	ReadRequestPage = ""
+	If MatchesRequestPattern(value, "^[A-Za-z0-9_~-][A-Za-z0-9_.~-]*\.[Aa][Ss][Pp]$") Then
+		If Server.CreateObject("Scripting.FileSystemObject").FileExists(Server.MapPath(value)) Then ReadRequestPage = value
+	End If
+End Function
+
+' Digits with a sign, a point and an exponent.
+Function IsRequestNumber(value)
+	IsRequestNumber = MatchesRequestPattern(value, "^[+-]?([0-9]+\.?[0-9]*|\.[0-9]+)([eE][+-]?[0-9]+)?$")
+End Function
+
+' A key that stands bare in SQL: a whole number within int.
+Function IsRequestKey(value)
+	IsRequestKey = False
+	If MatchesRequestPattern(value, "^-?[0-9]{1,10}$") Then IsRequestKey = Abs(CDbl(value)) <= 2147483647
+End Function
+
+Function MatchesRequestPattern(value, pattern)
+	Dim expression
+	Set expression = New RegExp
+	expression.Pattern = pattern
+	MatchesRequestPattern = expression.Test(value & "")
+End Function
+
+Sub RefuseRequestValue(caption)
+	If Response.Buffer Then Response.Clear
+	Response.Write Server.HTMLEncode("Please enter valid " & caption)
+	Response.End
+End Sub
+
+' True for no choice (nothing, 0 or NULL) and for a key of a record that the query, which
+' ends in "= ", selects.
+Function IsOfferedListKey(choice, query)
+	Dim records
+	IsOfferedListKey = True
+	If IsNull(choice) Then Exit Function
+	If choice = "" Or choice = "0" Or UCase(choice) = "NULL" Then Exit Function
+	IsOfferedListKey = False
+	If Not IsRequestKey(choice) Then Exit Function
+	Set records = glb_con.Execute(query & choice)
+	IsOfferedListKey = Not records.EOF
+	records.Close
+End Function
+%>
