@@ -315,37 +315,36 @@ void AspxScriptWriter::WriteFileUploadSubmit(int indent)
 
 void AspxScriptWriter::WriteRequest(const std::vector<FieldRep*>& controls, int indent)
 {
-    m_out.Write(indent, "httpRequest = getXMLHTTPRequest();\n");
-    m_out.Write(indent, "httpRequest.onreadystatechange = function()\n");
-    m_out.Write(indent, "{\n");
-    m_out.Write(indent + 1, "if (httpRequest.readyState == 4)\n");
-    m_out.Write(indent + 1, "{\n");
-    m_out.Write(indent + 2, "if (httpRequest.status == 200)\n");
-    m_out.Write(indent + 2, "{\n");
-    m_out.Write(indent + 3, "var doc;\n");
-    m_out.Write(indent + 3, "doc = httpRequest.responseXML;\n");
-    m_out.Write(indent + 3, "if(doc)\n");
+    WriteScriptRequestHead(m_out, indent, PageFileName());
+    m_out.Write(indent + 3, "if(formAction.search(/RECOMPUTE/) != -1)\n");
     m_out.Write(indent + 3, "{\n");
-    m_out.Write(indent + 4, "if(formAction.search(/RECOMPUTE/) != -1)\n");
-    m_out.Write(indent + 4, "{\n");
-    WriteRecomputeReplies(controls, indent + 5);
-    m_out.Write(indent + 4, "}\n");
-    m_out.Write(indent + 4, "else\n");
-    m_out.Write(indent + 4, "{\n");
-    WriteRecomputeReplies(controls, indent + 5);
-    WriteSaveAnswer(indent + 5);
-    for (int level = 4; level >= 0; --level)
-        m_out.Write(indent + level, "}\n");
-    WriteScriptRequestSend(m_out, indent, PageFileName());
+    WriteRecomputeReplies(controls, indent + 4);
+    m_out.Write(indent + 3, "}\n");
+    m_out.Write(indent + 3, "else\n");
+    m_out.Write(indent + 3, "{\n");
+    WriteRecomputeReplies(controls, indent + 4);
+    WriteSaveAnswer(indent + 4);
+    m_out.Write(indent + 3, "}\n");
+    WriteScriptRequestEnd(m_out, indent);
 }
 
-void WriteScriptRequestSend(TextFile& out, int indent, const CString& pageFile)
+void WriteScriptRequestHead(TextFile& out, int indent, const CString& pageFile)
 {
-    out.Write(indent, "httpRequest.open('POST', '%s', true);\n", pageFile);
-    out.Write(indent, "httpRequest.setRequestHeader(\"Content-Type\", "
-                      "\"application/x-www-form-urlencoded\");\n");
-    out.Write(indent, "httpRequest.setRequestHeader(\"X-Requested-With\", \"XMLHttpRequest\");\n");
-    out.Write(indent, "httpRequest.send(sBody);\n");
+    out.Write(indent, "sendScriptRequest('POST', '%s', sBody, function(httpRequest)\n", pageFile);
+    out.Write(indent, "{\n");
+    out.Write(indent + 1, "if (httpRequest.status == 200)\n");
+    out.Write(indent + 1, "{\n");
+    out.Write(indent + 2, "var doc;\n");
+    out.Write(indent + 2, "doc = httpRequest.responseXML;\n");
+    out.Write(indent + 2, "if(doc)\n");
+    out.Write(indent + 2, "{\n");
+}
+
+void WriteScriptRequestEnd(TextFile& out, int indent)
+{
+    out.Write(indent + 2, "}\n");
+    out.Write(indent + 1, "}\n");
+    out.Write(indent, "});\n");
 }
 
 void AspxScriptWriter::WriteSaveAnswer(int indent)

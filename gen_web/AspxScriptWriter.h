@@ -104,7 +104,9 @@ private:
     bool IsChangePasswordForm() const;
 };
 
-// The lines that post the script's request body sBody to the page file and mark it as the
-// script's, whose answer the script reads itself (the server answers a refused save with a
-// message then, not with another page).
-void WriteScriptRequestSend(TextFile& out, int indent, const CString& pageFile);
+// The call that posts the script's request body sBody to the page file through the one send of
+// the page scripts, which marks it as the script's, and the head of the handler of its answer:
+// the XML answer of the page (the page guard's answer the send shows itself) as doc, the lines
+// that read it go three levels deeper. WriteScriptRequestEnd closes the handler and the call.
+void WriteScriptRequestHead(TextFile& out, int indent, const CString& pageFile);
+void WriteScriptRequestEnd(TextFile& out, int indent);

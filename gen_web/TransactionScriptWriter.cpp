@@ -146,17 +146,7 @@ void TransactionScriptWriter::WriteHandleGridRecompute(int indent)
     m_out.Write(i + 1, "sParam += row;\n");
     m_out.Write(i + 1, "sBody += \"&\";\n");
     m_out.Write(i + 1, "sBody += sParam;\n");
-    m_out.Write(i + 1, "httpRequest = getXMLHTTPRequest();\n");
-    m_out.Write(i + 1, "httpRequest.onreadystatechange = function()\n");
-    m_out.Write(i + 1, "{\n");
-    m_out.Write(i + 2, "if (httpRequest.readyState == 4)\n");
-    m_out.Write(i + 2, "{\n");
-    m_out.Write(i + 3, "if (httpRequest.status == 200)\n");
-    m_out.Write(i + 3, "{\n");
-    m_out.Write(i + 4, "var doc;\n");
-    m_out.Write(i + 4, "doc = httpRequest.responseXML;\n");
-    m_out.Write(i + 4, "if(doc)\n");
-    m_out.Write(i + 4, "{\n");
+    WriteScriptRequestHead(m_out, i + 1, PageFileName());
     for (Table* table : m_transaction.GetDetailTables())
     {
         for (FieldRep* control : GetPlacedControls(m_transaction, table))
@@ -165,28 +155,25 @@ void TransactionScriptWriter::WriteHandleGridRecompute(int indent)
             if (data.GetEventRecmpFieldsList().empty())
                 continue;
             // The action names the control alone, also where two grids have a field of one name.
-            m_out.Write(i + 5, "if(formAction == 'RECOMPUTEON%s')\n",
+            m_out.Write(i + 4, "if(formAction == 'RECOMPUTEON%s')\n",
                         EscapeJavaScriptString(
                             TransactionGridWriter::RecomputeEvent(m_transaction, *control)));
-            m_out.Write(i + 5, "{\n");
+            m_out.Write(i + 4, "{\n");
             for (const EventRecmpFields* list : data.GetEventRecmpFieldsList())
             {
                 for (const FieldRep* target : RecomputeTargets(*list))
                 {
                     if (target == control)
-                        m_out.Write(i + 6, "updateReport(httpRequest, '%s');\n", ReportDivName());
+                        m_out.Write(i + 5, "updateReport(httpRequest, '%s');\n", ReportDivName());
                     else if (target != nullptr && target->GetField() != nullptr &&
                              target->GetFieldRepData() != nullptr)
-                        WriteGridRecomputeReply(*table, *target, i + 6);
+                        WriteGridRecomputeReply(*table, *target, i + 5);
                 }
             }
-            m_out.Write(i + 5, "}\n");
+            m_out.Write(i + 4, "}\n");
         }
     }
-    for (int level = 4; level >= 2; --level)
-        m_out.Write(i + level, "}\n");
-    m_out.Write(i + 1, "}\n");
-    WriteScriptRequestSend(m_out, i + 1, PageFileName());
+    WriteScriptRequestEnd(m_out, i + 1);
     m_out.Write(i, "}\n\n");
 }
 

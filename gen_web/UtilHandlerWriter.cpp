@@ -750,15 +750,17 @@ void UtilHandlerWriter::WritePageGuard()
                 "account must set"},
             {2, "//its password. Null when the page answers; the page then carries the token for "
                 "its scripts."},
-            {2, "//A save that a page's script sends is answered instead with the message that "
-                "it was not saved,"},
+            {2, "//A request that a page's script sends is answered instead with the message why "
+                "it was refused,"},
             {2, "//which the script shows: the browser does not follow its requests elsewhere."},
             {2, "public String RefusedPageUrl(System.Web.UI.Page page, String loginUrl)"},
             {2, "{"},
             {3, "bool sessionEnded;"},
             {3, "String refused = RefusedPageTarget(page, loginUrl, out sessionEnded);"},
-            {3, "if (refused != null && IsScriptSave(page))"},
-            {4, "AnswerScriptSave(page, sessionEnded ? SESSION_ENDED : SAVE_NOT_ALLOWED);"},
+            {3, "if (refused != null && IsScriptRequest(page))"},
+            {4, "AnswerScriptRequest(page, IsReadOnlyAction(page) ? (sessionEnded ? "
+                "READ_SESSION_ENDED : READ_NOT_ALLOWED)"},
+            {5, ": (sessionEnded ? SESSION_ENDED : SAVE_NOT_ALLOWED));"},
             {3, "return refused;"},
             {2, "}"},
             {2, "//The answers to a script's save that the page refuses: the session that showed "
@@ -769,6 +771,10 @@ void UtilHandlerWriter::WritePageGuard()
                 "not saved: please log in again.\";"},
             {2, "public const String SAVE_NOT_ALLOWED = \"The change was not saved: your login "
                 "may not save it on this page.\";"},
+            {2, "//The answers to a script's read (a report shown or paged, a recompute)"},
+            {2, "public const String READ_SESSION_ENDED = \"Your session has ended: please log in "
+                "again.\";"},
+            {2, "public const String READ_NOT_ALLOWED = \"Your login may not open this page.\";"},
             {2, "String RefusedPageTarget(System.Web.UI.Page page, String loginUrl, out bool "
                 "sessionEnded)"},
             {2, "{"},
@@ -820,18 +826,20 @@ void UtilHandlerWriter::WritePageGuard()
             {3, "return page.Request.HttpMethod == \"POST\" && token != null && "
                 "page.Request.Form[\"REQUEST_TOKEN\"] == token.ToString();"},
             {2, "}"},
-            {2, "//A page's script marks its requests, whose answers it reads itself"},
+            {2, "//A page's script marks its requests, whose answers it reads itself; the guard "
+                "marks its answer to them"},
             {2, "public const String SCRIPT_REQUEST_HEADER = \"X-Requested-With\";"},
-            {2, "bool IsScriptSave(System.Web.UI.Page page)"},
+            {2, "public const String GUARD_ANSWER_HEADER = \"X-Page-Guard\";"},
+            {2, "bool IsScriptRequest(System.Web.UI.Page page)"},
             {2, "{"},
-            {3, "return page.Request.Headers[SCRIPT_REQUEST_HEADER] == \"XMLHttpRequest\" && "
-                "!IsReadOnlyAction(page);"},
+            {3, "return page.Request.Headers[SCRIPT_REQUEST_HEADER] == \"XMLHttpRequest\";"},
             {2, "}"},
-            {2, "//Ends the request with the answer of a save that says the message, as the "
-                "pages' scripts read it"},
-            {2, "void AnswerScriptSave(System.Web.UI.Page page, String message)"},
+            {2, "//Ends the request with the guard's answer that says the message, as the pages' "
+                "scripts read it"},
+            {2, "void AnswerScriptRequest(System.Web.UI.Page page, String message)"},
             {2, "{"},
             {3, "page.Response.Clear();"},
+            {3, "page.Response.AppendHeader(GUARD_ANSWER_HEADER, \"refused\");"},
             {3, "page.Response.CacheControl = \"no-cache\";"},
             {3, "page.Response.ContentType = \"text/xml\";"},
             {3,

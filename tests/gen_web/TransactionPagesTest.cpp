@@ -105,7 +105,7 @@ TEST(TransactionPages, GridRecomputesOfTwoGridsUseTheGridsNames)
     EXPECT_NE(std::string::npos, page.find("if(formAction == 'RECOMPUTEONPACKED')\r\n"));
     EXPECT_NE(std::string::npos,
               page.find("var control = document.getElementById('order_line_item' + row);\r\n"
-                        "\t\t\t\t\t\t\t\tFillControlFromFunction(doc,'item', control);"));
+                        "\t\t\t\t\t\t\tFillControlFromFunction(doc,'item', control);"));
     const std::string code = ReadHostFile(fixture.PageFolder() / "order_entryUpdate.aspx.cs");
     EXPECT_NE(std::string::npos, code.find("\"HandleGridRecompute(\\\"RECOMPUTEONPACKED\\\", "
                                            "order_line_packed__ROW__, order_line_inp__ROW__);\""));

@@ -85,6 +85,21 @@ export async function watchedTab(browser, failures) {
     return tab;
 }
 
+// Runs the steps on a watched tab of a fresh Chromium: what the tab reports and what a step
+// throws go to the failures, and the browser closes also when a step throws.
+export async function inChromium(failures, steps) {
+    const chromium = await launchChromium();
+    try {
+        const problems = [];
+        await steps(await watchedTab(chromium.browser, problems));
+        failures.push(...problems.map((problem) => `in Chromium: ${problem}`));
+    } catch (error) {
+        failures.push(`in Chromium: ${error.stack || error}`);
+    } finally {
+        await chromium.close();
+    }
+}
+
 // The text of an answer without its styles, scripts and tags, shortened.
 export function plainText(html) {
     return html.replace(/<(style|script)[\s\S]*?<\/\1>/g, " ").replace(/<[^>]*>/g, " ")

@@ -1,8 +1,6 @@
 // Requests of the generated pages to their own code-behind and the filling of controls from
 // its XML answers.
 
-var httpRequest = null;
-
 var kContentPrefix = "ctl00_KestraneWeavoContent_";
 
 function getXMLHTTPRequest()
@@ -99,27 +97,45 @@ function recordPageUrl(page, keyName)
 	return page + "?" + encodeURIComponent(keyName) + "=" + encodeURIComponent(key ? key.value : "");
 }
 
+// The header that marks a request as the page script's, and the header of the page guard's
+// answer to such a request that it refuses: that answer carries the guard's message, where another
+// request is led to another page.
+var kScriptRequestHeader = "X-Requested-With";
+var kGuardAnswerHeader = "X-Page-Guard";
+
+// Sends the body to the URL (as its query for GET) marked as the page script's, and calls
+// answered(request) with the answer; the page guard's answer shows its message in the page's
+// message area instead, as a failure. With wait the call returns with the answer in.
+function sendScriptRequest(method, url, body, answered, wait)
+{
+	var request = getXMLHTTPRequest();
+	var get = method.toUpperCase() == "GET";
+	request.onreadystatechange = function()
+	{
+		if (request.readyState != 4)
+			return;
+		if (request.getResponseHeader(kGuardAnswerHeader))
+			showMessage("messageDiv", getElementText(request.responseXML, "messageDiv") || "", true);
+		else if (answered)
+			answered(request);
+	};
+	request.open(method, get && body ? url + "?" + body : url, !wait);
+	request.setRequestHeader(kScriptRequestHeader, "XMLHttpRequest");
+	if (!get)
+		request.setRequestHeader("Content-Type", "application/x-www-form-urlencoded");
+	request.send(get ? null : body);
+	return request;
+}
+
 // Sends the body to the URL (as its query for GET) and calls callback(request, tag) with the
 // answer.
 function sendRequest(method, url, callback, tag, body)
 {
-	var request = getXMLHTTPRequest();
-	request.onreadystatechange = function()
+	sendScriptRequest(method, url, body, function(request)
 	{
-		if (request.readyState == 4 && request.status == 200)
+		if (request.status == 200)
 			callback(request, tag);
-	};
-	if (method.toUpperCase() == "GET")
-	{
-		request.open("GET", body ? url + "?" + body : url, true);
-		request.send(null);
-	}
-	else
-	{
-		request.open(method, url, true);
-		request.setRequestHeader("Content-Type", "application/x-www-form-urlencoded");
-		request.send(body);
-	}
+	});
 }
 
 // The text of the answer's first element of the name, or null.
@@ -144,13 +160,19 @@ function getMessageString(doc, tagName, divId)
 	if (message == null)
 		return false;
 	var failed = message.replace(/^\s+|\s+$/g, "") != "" && message.search(/Successfully/) == -1;
+	showMessage(divId, message, failed);
+	return failed;
+}
+
+// Shows the message in the element divId, styled as a failure or as a notice.
+function showMessage(divId, message, failed)
+{
 	var div = findPageElement(divId);
 	if (div)
 	{
 		div.textContent = message;
 		div.className = failed ? "ErrMessageStyle" : "MessageClass";
 	}
-	return failed;
 }
 
 function FillMessageStringForReport(request, tag)

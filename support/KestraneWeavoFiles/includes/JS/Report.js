@@ -16,10 +16,7 @@ function getReportStyleSheet()
 		if (/(^|\/)Report\.js$/i.test(src))
 			url = src.replace(/JS\/Report\.js$/i, "css/report.xsl");
 	}
-	var request = getXMLHTTPRequest();
-	request.open("GET", url, false);
-	request.send(null);
-	reportStyleSheet = request.responseXML;
+	reportStyleSheet = sendScriptRequest("GET", url, null, null, true).responseXML;
 	return reportStyleSheet;
 }
 

@@ -36,78 +36,70 @@
 				window.location = "../UI/productAdd.aspx";
 				return;
 			}
-			httpRequest = getXMLHTTPRequest();
-			httpRequest.onreadystatechange = function()
+			sendScriptRequest('POST', 'productUpdate.aspx', sBody, function(httpRequest)
 			{
-				if (httpRequest.readyState == 4)
+				if (httpRequest.status == 200)
 				{
-					if (httpRequest.status == 200)
+					var doc;
+					doc = httpRequest.responseXML;
+					if(doc)
 					{
-						var doc;
-						doc = httpRequest.responseXML;
-						if(doc)
+						if(formAction.search(/RECOMPUTE/) != -1)
 						{
-							if(formAction.search(/RECOMPUTE/) != -1)
+							if(recomputeParentControlName == 'maker_id')
 							{
-								if(recomputeParentControlName == 'maker_id')
-								{
-									FillControlFromFunction(doc,'price', document.aspnetForm.ctl00_KestraneWeavoContent_price);
+								FillControlFromFunction(doc,'price', document.aspnetForm.ctl00_KestraneWeavoContent_price);
 
-									FillControlFromFunction(doc,'made_on', document.aspnetForm.ctl00_KestraneWeavoContent_made_on);
+								FillControlFromFunction(doc,'made_on', document.aspnetForm.ctl00_KestraneWeavoContent_made_on);
 
-									FillRadioButtonFromFunction(doc,'colour', document.aspnetForm.ctl00_KestraneWeavoContent_colour);
+								FillRadioButtonFromFunction(doc,'colour', document.aspnetForm.ctl00_KestraneWeavoContent_colour);
 
 
-									var val = formName.ctl00_KestraneWeavoContent_maker_id.value;
-									formName.ctl00_KestraneWeavoContent_supplier_id.value = val;
-									formName.ctl00_KestraneWeavoContent_supplier_id_editable.value = getSelctedTextFromEditableCombo(val,formName.ctl00_KestraneWeavoContent_supplier_id);
-								}
-								if(recomputeParentControlName == 'colour')
-								{
-								}
-								if(recomputeParentControlName == 'in_stock')
-								{
-									FillControlFromFunction(doc,'price', document.aspnetForm.ctl00_KestraneWeavoContent_price);
-
-									updateReport(httpRequest, 'ctl00_KestraneWeavoContent_reportDiv');
-								}
+								var val = formName.ctl00_KestraneWeavoContent_maker_id.value;
+								formName.ctl00_KestraneWeavoContent_supplier_id.value = val;
+								formName.ctl00_KestraneWeavoContent_supplier_id_editable.value = getSelctedTextFromEditableCombo(val,formName.ctl00_KestraneWeavoContent_supplier_id);
 							}
-							else
+							if(recomputeParentControlName == 'colour')
 							{
-								if(recomputeParentControlName == 'maker_id')
-								{
-									FillControlFromFunction(doc,'price', document.aspnetForm.ctl00_KestraneWeavoContent_price);
+							}
+							if(recomputeParentControlName == 'in_stock')
+							{
+								FillControlFromFunction(doc,'price', document.aspnetForm.ctl00_KestraneWeavoContent_price);
 
-									FillControlFromFunction(doc,'made_on', document.aspnetForm.ctl00_KestraneWeavoContent_made_on);
-
-									FillRadioButtonFromFunction(doc,'colour', document.aspnetForm.ctl00_KestraneWeavoContent_colour);
-
-
-									var val = formName.ctl00_KestraneWeavoContent_maker_id.value;
-									formName.ctl00_KestraneWeavoContent_supplier_id.value = val;
-									formName.ctl00_KestraneWeavoContent_supplier_id_editable.value = getSelctedTextFromEditableCombo(val,formName.ctl00_KestraneWeavoContent_supplier_id);
-								}
-								if(recomputeParentControlName == 'colour')
-								{
-								}
-								if(recomputeParentControlName == 'in_stock')
-								{
-									FillControlFromFunction(doc,'price', document.aspnetForm.ctl00_KestraneWeavoContent_price);
-
-									updateReport(httpRequest, 'ctl00_KestraneWeavoContent_reportDiv');
-								}
 								updateReport(httpRequest, 'ctl00_KestraneWeavoContent_reportDiv');
-								if(!getMessageString(doc, 'messageDiv', 'messageDiv'))
-									window.location = "productAdd.aspx";
 							}
+						}
+						else
+						{
+							if(recomputeParentControlName == 'maker_id')
+							{
+								FillControlFromFunction(doc,'price', document.aspnetForm.ctl00_KestraneWeavoContent_price);
+
+								FillControlFromFunction(doc,'made_on', document.aspnetForm.ctl00_KestraneWeavoContent_made_on);
+
+								FillRadioButtonFromFunction(doc,'colour', document.aspnetForm.ctl00_KestraneWeavoContent_colour);
+
+
+								var val = formName.ctl00_KestraneWeavoContent_maker_id.value;
+								formName.ctl00_KestraneWeavoContent_supplier_id.value = val;
+								formName.ctl00_KestraneWeavoContent_supplier_id_editable.value = getSelctedTextFromEditableCombo(val,formName.ctl00_KestraneWeavoContent_supplier_id);
+							}
+							if(recomputeParentControlName == 'colour')
+							{
+							}
+							if(recomputeParentControlName == 'in_stock')
+							{
+								FillControlFromFunction(doc,'price', document.aspnetForm.ctl00_KestraneWeavoContent_price);
+
+								updateReport(httpRequest, 'ctl00_KestraneWeavoContent_reportDiv');
+							}
+							updateReport(httpRequest, 'ctl00_KestraneWeavoContent_reportDiv');
+							if(!getMessageString(doc, 'messageDiv', 'messageDiv'))
+								window.location = "productAdd.aspx";
 						}
 					}
 				}
-			}
-			httpRequest.open('POST', 'productUpdate.aspx', true);
-			httpRequest.setRequestHeader("Content-Type", "application/x-www-form-urlencoded");
-			httpRequest.setRequestHeader("X-Requested-With", "XMLHttpRequest");
-			httpRequest.send(sBody);
+			});
 		}
 
 		function resetAllControls()

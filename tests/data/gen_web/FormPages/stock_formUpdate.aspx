@@ -41,60 +41,52 @@
 				submitWithValues(document.aspnetForm, recordPageUrl("stock_formUpdate.aspx", "product_id"), sBody);
 				return;
 			}
-			httpRequest = getXMLHTTPRequest();
-			httpRequest.onreadystatechange = function()
+			sendScriptRequest('POST', 'stock_formUpdate.aspx', sBody, function(httpRequest)
 			{
-				if (httpRequest.readyState == 4)
+				if (httpRequest.status == 200)
 				{
-					if (httpRequest.status == 200)
+					var doc;
+					doc = httpRequest.responseXML;
+					if(doc)
 					{
-						var doc;
-						doc = httpRequest.responseXML;
-						if(doc)
+						if(formAction.search(/RECOMPUTE/) != -1)
 						{
-							if(formAction.search(/RECOMPUTE/) != -1)
+							if(recomputeParentControlName == 'maker_id')
 							{
-								if(recomputeParentControlName == 'maker_id')
-								{
-									FillControlFromFunction(doc,'price', document.aspnetForm.ctl00_KestraneWeavoContent_price);
+								FillControlFromFunction(doc,'price', document.aspnetForm.ctl00_KestraneWeavoContent_price);
 
-									FillControlFromFunction(doc,'made_on', document.aspnetForm.ctl00_KestraneWeavoContent_made_on);
+								FillControlFromFunction(doc,'made_on', document.aspnetForm.ctl00_KestraneWeavoContent_made_on);
 
-								}
-								if(recomputeParentControlName == 'colour')
-								{
-								}
-								if(recomputeParentControlName == 'in_stock')
-								{
-								}
 							}
-							else
+							if(recomputeParentControlName == 'colour')
 							{
-								if(recomputeParentControlName == 'maker_id')
-								{
-									FillControlFromFunction(doc,'price', document.aspnetForm.ctl00_KestraneWeavoContent_price);
-
-									FillControlFromFunction(doc,'made_on', document.aspnetForm.ctl00_KestraneWeavoContent_made_on);
-
-								}
-								if(recomputeParentControlName == 'colour')
-								{
-								}
-								if(recomputeParentControlName == 'in_stock')
-								{
-								}
-								updateReport(httpRequest, 'ctl00_KestraneWeavoContent_reportDiv');
-								if(!getMessageString(doc, 'messageDiv', 'messageDiv'))
-									window.location = "stock_formAdd.aspx";
 							}
+							if(recomputeParentControlName == 'in_stock')
+							{
+							}
+						}
+						else
+						{
+							if(recomputeParentControlName == 'maker_id')
+							{
+								FillControlFromFunction(doc,'price', document.aspnetForm.ctl00_KestraneWeavoContent_price);
+
+								FillControlFromFunction(doc,'made_on', document.aspnetForm.ctl00_KestraneWeavoContent_made_on);
+
+							}
+							if(recomputeParentControlName == 'colour')
+							{
+							}
+							if(recomputeParentControlName == 'in_stock')
+							{
+							}
+							updateReport(httpRequest, 'ctl00_KestraneWeavoContent_reportDiv');
+							if(!getMessageString(doc, 'messageDiv', 'messageDiv'))
+								window.location = "stock_formAdd.aspx";
 						}
 					}
 				}
-			}
-			httpRequest.open('POST', 'stock_formUpdate.aspx', true);
-			httpRequest.setRequestHeader("Content-Type", "application/x-www-form-urlencoded");
-			httpRequest.setRequestHeader("X-Requested-With", "XMLHttpRequest");
-			httpRequest.send(sBody);
+			});
 		}
 
 		function resetAllControls()

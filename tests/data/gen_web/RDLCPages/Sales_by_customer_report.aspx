@@ -43,44 +43,36 @@
 				if(!ValidateData())
 					return;
 			}
-			httpRequest = getXMLHTTPRequest();
-			httpRequest.onreadystatechange = function()
+			sendScriptRequest('POST', 'Sales_by_customer_report.aspx', sBody, function(httpRequest)
 			{
-				if (httpRequest.readyState == 4)
+				if (httpRequest.status == 200)
 				{
-					if (httpRequest.status == 200)
+					var doc;
+					doc = httpRequest.responseXML;
+					if(doc)
 					{
-						var doc;
-						doc = httpRequest.responseXML;
-						if(doc)
+						if(formAction.search(/RECOMPUTE/) != -1)
 						{
-							if(formAction.search(/RECOMPUTE/) != -1)
+							if(recomputeParentControlName == 'customer_id')
 							{
-								if(recomputeParentControlName == 'customer_id')
-								{
-									FillControlFromFunction(doc,'credit', document.aspnetForm.ctl00_KestraneWeavoContent_credit);
+								FillControlFromFunction(doc,'credit', document.aspnetForm.ctl00_KestraneWeavoContent_credit);
 
-								}
 							}
-							else
+						}
+						else
+						{
+							if(recomputeParentControlName == 'customer_id')
 							{
-								if(recomputeParentControlName == 'customer_id')
-								{
-									FillControlFromFunction(doc,'credit', document.aspnetForm.ctl00_KestraneWeavoContent_credit);
+								FillControlFromFunction(doc,'credit', document.aspnetForm.ctl00_KestraneWeavoContent_credit);
 
-								}
-								updateReport(httpRequest, 'ctl00_KestraneWeavoContent_reportDiv');
-								if(!getMessageString(doc, 'messageDiv', 'messageDiv'))
-									resetAllControls();
 							}
+							updateReport(httpRequest, 'ctl00_KestraneWeavoContent_reportDiv');
+							if(!getMessageString(doc, 'messageDiv', 'messageDiv'))
+								resetAllControls();
 						}
 					}
 				}
-			}
-			httpRequest.open('POST', 'Sales_by_customer_report.aspx', true);
-			httpRequest.setRequestHeader("Content-Type", "application/x-www-form-urlencoded");
-			httpRequest.setRequestHeader("X-Requested-With", "XMLHttpRequest");
-			httpRequest.send(sBody);
+			});
 		}
 		function ValidateData()
 		{

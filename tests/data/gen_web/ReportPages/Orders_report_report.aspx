@@ -18,40 +18,32 @@ function HandleAction(formAction, recomputeParentControlName)
 		if(!ValidateData())
 			return;
 	}
-	httpRequest = getXMLHTTPRequest();
-	httpRequest.onreadystatechange = function()
+	sendScriptRequest('POST', 'Orders_report_report.aspx', sBody, function(httpRequest)
 	{
-		if (httpRequest.readyState == 4)
+		if (httpRequest.status == 200)
 		{
-			if (httpRequest.status == 200)
+			var doc;
+			doc = httpRequest.responseXML;
+			if(doc)
 			{
-				var doc;
-				doc = httpRequest.responseXML;
-				if(doc)
+				if(formAction.search(/RECOMPUTE/) != -1)
 				{
-					if(formAction.search(/RECOMPUTE/) != -1)
+					if(recomputeParentControlName == 'customer_id')
 					{
-						if(recomputeParentControlName == 'customer_id')
-						{
-						}
 					}
-					else
+				}
+				else
+				{
+					if(recomputeParentControlName == 'customer_id')
 					{
-						if(recomputeParentControlName == 'customer_id')
-						{
-						}
-						updateReport(httpRequest, 'ctl00_KestraneWeavoContent_reportDiv');
-						if(!getMessageString(doc, 'messageDiv', 'messageDiv'))
-							resetAllControls();
 					}
+					updateReport(httpRequest, 'ctl00_KestraneWeavoContent_reportDiv');
+					if(!getMessageString(doc, 'messageDiv', 'messageDiv'))
+						resetAllControls();
 				}
 			}
 		}
-	}
-	httpRequest.open('POST', 'Orders_report_report.aspx', true);
-	httpRequest.setRequestHeader("Content-Type", "application/x-www-form-urlencoded");
-	httpRequest.setRequestHeader("X-Requested-With", "XMLHttpRequest");
-	httpRequest.send(sBody);
+	});
 }
 function ValidateData()
 {

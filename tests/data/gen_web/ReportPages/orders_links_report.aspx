@@ -18,34 +18,26 @@ function HandleAction(formAction, recomputeParentControlName)
 		if(!ValidateData())
 			return;
 	}
-	httpRequest = getXMLHTTPRequest();
-	httpRequest.onreadystatechange = function()
+	sendScriptRequest('POST', 'orders_links_report.aspx', sBody, function(httpRequest)
 	{
-		if (httpRequest.readyState == 4)
+		if (httpRequest.status == 200)
 		{
-			if (httpRequest.status == 200)
+			var doc;
+			doc = httpRequest.responseXML;
+			if(doc)
 			{
-				var doc;
-				doc = httpRequest.responseXML;
-				if(doc)
+				if(formAction.search(/RECOMPUTE/) != -1)
 				{
-					if(formAction.search(/RECOMPUTE/) != -1)
-					{
-					}
-					else
-					{
-						updateReport(httpRequest, 'ctl00_KestraneWeavoContent_reportDiv');
-						if(!getMessageString(doc, 'messageDiv', 'messageDiv'))
-							resetAllControls();
-					}
+				}
+				else
+				{
+					updateReport(httpRequest, 'ctl00_KestraneWeavoContent_reportDiv');
+					if(!getMessageString(doc, 'messageDiv', 'messageDiv'))
+						resetAllControls();
 				}
 			}
 		}
-	}
-	httpRequest.open('POST', 'orders_links_report.aspx', true);
-	httpRequest.setRequestHeader("Content-Type", "application/x-www-form-urlencoded");
-	httpRequest.setRequestHeader("X-Requested-With", "XMLHttpRequest");
-	httpRequest.send(sBody);
+	});
 }
 function ValidateData()
 {

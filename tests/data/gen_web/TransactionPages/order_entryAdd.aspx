@@ -28,57 +28,49 @@
 				submitWithValues(document.aspnetForm, "order_entryAdd.aspx", sBody);
 				return;
 			}
-			httpRequest = getXMLHTTPRequest();
-			httpRequest.onreadystatechange = function()
+			sendScriptRequest('POST', 'order_entryAdd.aspx', sBody, function(httpRequest)
 			{
-				if (httpRequest.readyState == 4)
+				if (httpRequest.status == 200)
 				{
-					if (httpRequest.status == 200)
+					var doc;
+					doc = httpRequest.responseXML;
+					if(doc)
 					{
-						var doc;
-						doc = httpRequest.responseXML;
-						if(doc)
+						if(formAction.search(/RECOMPUTE/) != -1)
 						{
-							if(formAction.search(/RECOMPUTE/) != -1)
+							if(recomputeParentControlName == 'customer_id')
 							{
-								if(recomputeParentControlName == 'customer_id')
-								{
-									document.aspnetForm.ctl00_KestraneWeavoContent_agent_editable.value = ""
-									FillCombo(doc,'agent', document.aspnetForm.ctl00_KestraneWeavoContent_agent, false);
-									var msg = confirm("This action will reset the detail record grid. \nDo you really want to change selection?");
-									if(msg == false)
-										return;
+								document.aspnetForm.ctl00_KestraneWeavoContent_agent_editable.value = ""
+								FillCombo(doc,'agent', document.aspnetForm.ctl00_KestraneWeavoContent_agent, false);
+								var msg = confirm("This action will reset the detail record grid. \nDo you really want to change selection?");
+								if(msg == false)
+									return;
 
-									var url = "order_entryAdd.aspx?" + getRequestBody(formName, "REFRESHGRID");
-									formName.action = url;
-									formName.submit();
-								}
+								var url = "order_entryAdd.aspx?" + getRequestBody(formName, "REFRESHGRID");
+								formName.action = url;
+								formName.submit();
 							}
-							else
+						}
+						else
+						{
+							if(recomputeParentControlName == 'customer_id')
 							{
-								if(recomputeParentControlName == 'customer_id')
-								{
-									document.aspnetForm.ctl00_KestraneWeavoContent_agent_editable.value = ""
-									FillCombo(doc,'agent', document.aspnetForm.ctl00_KestraneWeavoContent_agent, false);
-									var msg = confirm("This action will reset the detail record grid. \nDo you really want to change selection?");
-									if(msg == false)
-										return;
+								document.aspnetForm.ctl00_KestraneWeavoContent_agent_editable.value = ""
+								FillCombo(doc,'agent', document.aspnetForm.ctl00_KestraneWeavoContent_agent, false);
+								var msg = confirm("This action will reset the detail record grid. \nDo you really want to change selection?");
+								if(msg == false)
+									return;
 
-									var url = "order_entryAdd.aspx?" + getRequestBody(formName, "REFRESHGRID");
-									formName.action = url;
-									formName.submit();
-								}
-								if(!getMessageString(doc, 'messageDiv', 'messageDiv'))
-									window.location = "order_entryAdd.aspx";
+								var url = "order_entryAdd.aspx?" + getRequestBody(formName, "REFRESHGRID");
+								formName.action = url;
+								formName.submit();
 							}
+							if(!getMessageString(doc, 'messageDiv', 'messageDiv'))
+								window.location = "order_entryAdd.aspx";
 						}
 					}
 				}
-			}
-			httpRequest.open('POST', 'order_entryAdd.aspx', true);
-			httpRequest.setRequestHeader("Content-Type", "application/x-www-form-urlencoded");
-			httpRequest.setRequestHeader("X-Requested-With", "XMLHttpRequest");
-			httpRequest.send(sBody);
+			});
 		}
 
 		function HandleGridRecompute(formAction, recomputeControlName, rowNo)
@@ -92,25 +84,17 @@
 			sParam += row;
 			sBody += "&";
 			sBody += sParam;
-			httpRequest = getXMLHTTPRequest();
-			httpRequest.onreadystatechange = function()
+			sendScriptRequest('POST', 'order_entryAdd.aspx', sBody, function(httpRequest)
 			{
-				if (httpRequest.readyState == 4)
+				if (httpRequest.status == 200)
 				{
-					if (httpRequest.status == 200)
+					var doc;
+					doc = httpRequest.responseXML;
+					if(doc)
 					{
-						var doc;
-						doc = httpRequest.responseXML;
-						if(doc)
-						{
-						}
 					}
 				}
-			}
-			httpRequest.open('POST', 'order_entryAdd.aspx', true);
-			httpRequest.setRequestHeader("Content-Type", "application/x-www-form-urlencoded");
-			httpRequest.setRequestHeader("X-Requested-With", "XMLHttpRequest");
-			httpRequest.send(sBody);
+			});
 		}
 
 		function ValidateData()

@@ -23,61 +23,53 @@
 					return;
 				}
 			}
-			httpRequest = getXMLHTTPRequest();
-			httpRequest.onreadystatechange = function()
+			sendScriptRequest('POST', 'saleAdd.aspx', sBody, function(httpRequest)
 			{
-				if (httpRequest.readyState == 4)
+				if (httpRequest.status == 200)
 				{
-					if (httpRequest.status == 200)
+					var doc;
+					doc = httpRequest.responseXML;
+					if(doc)
 					{
-						var doc;
-						doc = httpRequest.responseXML;
-						if(doc)
+						if(formAction.search(/RECOMPUTE/) != -1)
 						{
-							if(formAction.search(/RECOMPUTE/) != -1)
+							if(recomputeParentControlName == 'customer_id')
 							{
-								if(recomputeParentControlName == 'customer_id')
-								{
-									FillControlFromFunction(doc,'remark', document.aspnetForm.ctl00_KestraneWeavoContent_remark);
+								FillControlFromFunction(doc,'remark', document.aspnetForm.ctl00_KestraneWeavoContent_remark);
 
-									FillControlFromFunction(doc,'sdate', document.aspnetForm.ctl00_KestraneWeavoContent_sdate);
+								FillControlFromFunction(doc,'sdate', document.aspnetForm.ctl00_KestraneWeavoContent_sdate);
 
-									var msg = confirm("This action will reset the detail record grid. \nDo you really want to change selection?");
-									if(msg == false)
-										return;
+								var msg = confirm("This action will reset the detail record grid. \nDo you really want to change selection?");
+								if(msg == false)
+									return;
 
-									var url = "saleAdd.aspx?" + getRequestBody(formName, "REFRESHGRID");
-									formName.action = url;
-									formName.submit();
-								}
+								var url = "saleAdd.aspx?" + getRequestBody(formName, "REFRESHGRID");
+								formName.action = url;
+								formName.submit();
 							}
-							else
+						}
+						else
+						{
+							if(recomputeParentControlName == 'customer_id')
 							{
-								if(recomputeParentControlName == 'customer_id')
-								{
-									FillControlFromFunction(doc,'remark', document.aspnetForm.ctl00_KestraneWeavoContent_remark);
+								FillControlFromFunction(doc,'remark', document.aspnetForm.ctl00_KestraneWeavoContent_remark);
 
-									FillControlFromFunction(doc,'sdate', document.aspnetForm.ctl00_KestraneWeavoContent_sdate);
+								FillControlFromFunction(doc,'sdate', document.aspnetForm.ctl00_KestraneWeavoContent_sdate);
 
-									var msg = confirm("This action will reset the detail record grid. \nDo you really want to change selection?");
-									if(msg == false)
-										return;
+								var msg = confirm("This action will reset the detail record grid. \nDo you really want to change selection?");
+								if(msg == false)
+									return;
 
-									var url = "saleAdd.aspx?" + getRequestBody(formName, "REFRESHGRID");
-									formName.action = url;
-									formName.submit();
-								}
-								if(!getMessageString(doc, 'messageDiv', 'messageDiv'))
-									window.location = "saleAdd.aspx";
+								var url = "saleAdd.aspx?" + getRequestBody(formName, "REFRESHGRID");
+								formName.action = url;
+								formName.submit();
 							}
+							if(!getMessageString(doc, 'messageDiv', 'messageDiv'))
+								window.location = "saleAdd.aspx";
 						}
 					}
 				}
-			}
-			httpRequest.open('POST', 'saleAdd.aspx', true);
-			httpRequest.setRequestHeader("Content-Type", "application/x-www-form-urlencoded");
-			httpRequest.setRequestHeader("X-Requested-With", "XMLHttpRequest");
-			httpRequest.send(sBody);
+			});
 		}
 
 		function HandleGridRecompute(formAction, recomputeControlName, rowNo)
@@ -91,31 +83,23 @@
 			sParam += row;
 			sBody += "&";
 			sBody += sParam;
-			httpRequest = getXMLHTTPRequest();
-			httpRequest.onreadystatechange = function()
+			sendScriptRequest('POST', 'saleAdd.aspx', sBody, function(httpRequest)
 			{
-				if (httpRequest.readyState == 4)
+				if (httpRequest.status == 200)
 				{
-					if (httpRequest.status == 200)
+					var doc;
+					doc = httpRequest.responseXML;
+					if(doc)
 					{
-						var doc;
-						doc = httpRequest.responseXML;
-						if(doc)
+						if(formAction == 'RECOMPUTEONSALE_LINE_CUSTOMER_ID')
 						{
-							if(formAction == 'RECOMPUTEONSALE_LINE_CUSTOMER_ID')
-							{
-								var control = document.getElementById('remark' + row);
-								FillControlFromFunction(doc,'remark', control);
+							var control = document.getElementById('remark' + row);
+							FillControlFromFunction(doc,'remark', control);
 
-							}
 						}
 					}
 				}
-			}
-			httpRequest.open('POST', 'saleAdd.aspx', true);
-			httpRequest.setRequestHeader("Content-Type", "application/x-www-form-urlencoded");
-			httpRequest.setRequestHeader("X-Requested-With", "XMLHttpRequest");
-			httpRequest.send(sBody);
+			});
 		}
 
 		function ValidateData()

@@ -31,39 +31,31 @@
 					return;
 				}
 			}
-			httpRequest = getXMLHTTPRequest();
-			httpRequest.onreadystatechange = function()
+			sendScriptRequest('POST', 'saleUpdate.aspx', sBody, function(httpRequest)
 			{
-				if (httpRequest.readyState == 4)
+				if (httpRequest.status == 200)
 				{
-					if (httpRequest.status == 200)
+					var doc;
+					doc = httpRequest.responseXML;
+					if(doc)
 					{
-						var doc;
-						doc = httpRequest.responseXML;
-						if(doc)
+						if(formAction.search(/RECOMPUTE/) != -1)
 						{
-							if(formAction.search(/RECOMPUTE/) != -1)
+							if(recomputeParentControlName == 'customer_id')
 							{
-								if(recomputeParentControlName == 'customer_id')
-								{
-								}
 							}
-							else
+						}
+						else
+						{
+							if(recomputeParentControlName == 'customer_id')
 							{
-								if(recomputeParentControlName == 'customer_id')
-								{
-								}
-								if(!getMessageString(doc, 'messageDiv', 'messageDiv'))
-									window.location = "saleAdd.aspx";
 							}
+							if(!getMessageString(doc, 'messageDiv', 'messageDiv'))
+								window.location = "saleAdd.aspx";
 						}
 					}
 				}
-			}
-			httpRequest.open('POST', 'saleUpdate.aspx', true);
-			httpRequest.setRequestHeader("Content-Type", "application/x-www-form-urlencoded");
-			httpRequest.setRequestHeader("X-Requested-With", "XMLHttpRequest");
-			httpRequest.send(sBody);
+			});
 		}
 
 		function HandleGridRecompute(formAction, recomputeControlName, rowNo)
@@ -77,31 +69,23 @@
 			sParam += row;
 			sBody += "&";
 			sBody += sParam;
-			httpRequest = getXMLHTTPRequest();
-			httpRequest.onreadystatechange = function()
+			sendScriptRequest('POST', 'saleUpdate.aspx', sBody, function(httpRequest)
 			{
-				if (httpRequest.readyState == 4)
+				if (httpRequest.status == 200)
 				{
-					if (httpRequest.status == 200)
+					var doc;
+					doc = httpRequest.responseXML;
+					if(doc)
 					{
-						var doc;
-						doc = httpRequest.responseXML;
-						if(doc)
+						if(formAction == 'RECOMPUTEONSALE_LINE_CUSTOMER_ID')
 						{
-							if(formAction == 'RECOMPUTEONSALE_LINE_CUSTOMER_ID')
-							{
-								var control = document.getElementById('remark' + row);
-								FillControlFromFunction(doc,'remark', control);
+							var control = document.getElementById('remark' + row);
+							FillControlFromFunction(doc,'remark', control);
 
-							}
 						}
 					}
 				}
-			}
-			httpRequest.open('POST', 'saleUpdate.aspx', true);
-			httpRequest.setRequestHeader("Content-Type", "application/x-www-form-urlencoded");
-			httpRequest.setRequestHeader("X-Requested-With", "XMLHttpRequest");
-			httpRequest.send(sBody);
+			});
 		}
 
 		function ValidateData()
