@@ -307,6 +307,13 @@ public class UtilClassesCheck
               handler.SetSelectedItemForEditableDropDownList(table, list, "name", "id", "2"));
         Check("missing front column", "",
               handler.SetSelectedItemForEditableDropDownList(table, new ListBox(), "title", "id", "2"));
+        // A list without a None item shows a stored NULL as an empty item first, which posts back
+        // as none; one with a None item selects it.
+        Check("no choice without a None item", " null 3", handler.SelectStoredChoice(combo, "", null, null, "name") + " " +
+              combo.SelectedValue + " " + combo.Items.Count);
+        Check("no choice added once", "null 3 0", handler.SelectStoredChoice(combo, null, null, null, "name") == "" ?
+              combo.SelectedValue + " " + combo.Items.Count + " " + combo.SelectedIndex : "selected another");
+        Check("a stored choice", "Bob 2", handler.SelectStoredChoice(combo, "2", null, null, "name") + " " + combo.SelectedValue);
     }
 
     static XmlElement Element(XmlDocument document, string name)
