@@ -374,7 +374,7 @@ void CodeBehindFragments::WriteFileUploadUpdateValue(const FieldRep& control, in
 {
     const CString name = ControlName(control);
     // Without a new file the record keeps its own, whatever page the post came from.
-    m_out.Write(indent, "String %s = %s;\n", name, KeptValue(control, "id"));
+    m_out.Write(indent, "Object %s = %s;\n", name, KeptValue(control, "id"));
     const Table* table = control.GetField() != nullptr ? control.GetField()->GetTable() : nullptr;
     const Field* key = table != nullptr ? table->GetPrimaryKeyField() : nullptr;
     WriteFileSave(control, indent,
@@ -388,7 +388,8 @@ void CodeBehindFragments::WriteRequestLimitReply(int indent, const CString& page
     CString url = "\"" + EscapeCSharpString(pageFileName) + "\"";
     if (!keyName.IsEmpty())
         url = RecordPageUrl(pageFileName, keyName,
-                            "this.Request.QueryString[\"" + EscapeCSharpString(keyName) + "\"]");
+                            "util.ToSqlNumber(this.Request.QueryString[\"" +
+                                EscapeCSharpString(keyName) + "\"], \"\")");
     m_out.Write(indent, "void Page_Error(object sender, EventArgs e)\n");
     m_out.Write(indent, "{\n");
     m_out.Write(indent + 1, "UtilHandler util = new UtilHandler();\n");
@@ -506,23 +507,24 @@ void CodeBehindFragments::WriteFileSave(const FieldRep& control, int indent,
     m_out.Write(indent, "}\n");
     m_out.Write(indent, "if(this.%s.PostedFile.ContentLength != 0)\n", name);
     m_out.Write(indent, "{\n");
-    m_out.Write(indent + 1, "%s = this.%s.PostedFile.FileName;\n", name, name);
-    m_out.Write(indent + 1, "%s = util.GetFileName(%s);\n", name, name);
+    m_out.Write(indent + 1,
+                "String uploadedName = util.GetFileName(this.%s.PostedFile.FileName);\n", name);
     const int length = control.GetField()->GetLongestText();
-    m_out.Write(indent + 1, "if(util.UploadRefusal(%s, %d) != null)\n", name, length);
+    m_out.Write(indent + 1, "if(util.UploadRefusal(uploadedName, %d) != null)\n", length);
     if (refusalShownHere)
-        m_out.Write(indent + 2, "throw new SaveRefusedException(util.UploadRefusal(%s, %d));\n",
-                    name, length);
+        m_out.Write(indent + 2,
+                    "throw new SaveRefusedException(util.UploadRefusal(uploadedName, %d));\n",
+                    length);
     else
     {
         m_out.Write(indent + 1, "{\n");
-        m_out.Write(indent + 2, "util.KeepPageMessage(this, util.UploadRefusal(%s, %d));\n", name,
-                    length);
+        m_out.Write(indent + 2,
+                    "util.KeepPageMessage(this, util.UploadRefusal(uploadedName, %d));\n", length);
         m_out.Write(indent + 2, "Response.Redirect(%s);\n", replyUrl);
         m_out.Write(indent + 1, "}\n");
     }
-    m_out.Write(indent + 1, "%s = util.SaveUpload(this.%s.PostedFile, location, %s);\n", name, name,
-                name);
+    m_out.Write(indent + 1, "%s = util.SaveUpload(this.%s.PostedFile, location, uploadedName);\n",
+                name, name);
     m_out.Write(indent, "}\n");
 }
 
@@ -535,12 +537,8 @@ void CodeBehindFragments::WriteColumnCondition(const FieldRep& control, int inde
 void CodeBehindFragments::WriteTextColumnFill(const FieldRep& control, int indent)
 {
     WriteColumnCondition(control, indent);
-    if (control.GetField()->GetTypeCode() == FieldTypeDateTime && ShowsDatesTurned())
-        m_out.Write(indent + 1, "this.%s.Text = new UtilHandler().ShownDate(r[j].ToString());\n",
-                    ControlName(control));
-    else
-        m_out.Write(indent + 1, "this.%s.Text = %s;\n", ControlName(control),
-                    StoredValueText(control, "r[j]"));
+    m_out.Write(indent + 1, "this.%s.Text = %s;\n", ControlName(control),
+                ShownValue(control, "r[j]", /*detailRow=*/false));
     m_out.Write(indent, "}\n");
 }
 
@@ -548,40 +546,72 @@ void CodeBehindFragments::WriteValueColumnFill(const FieldRep& control, int inde
 {
     WriteColumnCondition(control, indent);
     m_out.Write(indent + 1, "this.%s.Value = %s;\n", ControlName(control),
-                StoredValueText(control, "r[j]"));
+                ShownValue(control, "r[j]", /*detailRow=*/false));
     m_out.Write(indent, "}\n");
 }
 
-CString CodeBehindFragments::StoredValueText(const FieldRep& control, const char* value)
+namespace
 {
-    // A float's text would take an exponent, which no box takes.
-    if (control.GetField() != nullptr && control.GetField()->GetTypeCode() == FieldTypeFloat)
-        return CString("new UtilHandler().ShownNumber(") + value + ")";
-    return CString(value) + ".ToString()";
-}
+// How a control of each kind shows a stored value, which its post sends back untouched: the
+// UtilHandler SHOWN_ constant that both the page's fill of the control and a save's check of the
+// post use; where the page turns dates, a date control's and a date column's box show the date
+// in the page's form.
+struct ShownFormOfKind
+{
+    int kind;
+    const char* shown;
+    bool turnsDates;
+};
+
+constexpr ShownFormOfKind shownForms[] = {
+    {FieldRepData::TextBox, "UtilHandler.SHOWN_LINE", true},
+    {FieldRepData::DateControl, "UtilHandler.SHOWN_LINE", true},
+    {FieldRepData::TextArea, "UtilHandler.SHOWN_TEXT", false},
+    {FieldRepData::ComboBox, "UtilHandler.SHOWN_CHOICE", false},
+    {FieldRepData::EditableComboBox, "UtilHandler.SHOWN_CHOICE", false},
+    {FieldRepData::RadioButton, "UtilHandler.SHOWN_TRIMMED", false},
+    {FieldRepData::CheckBox, "UtilHandler.SHOWN_CHECK", false},
+};
+} // namespace
 
 const char* CodeBehindFragments::ShownForm(const FieldRep& control) const
 {
     const int kind = ControlKind(control);
-    const bool date =
-        control.GetField() != nullptr && control.GetField()->GetTypeCode() == FieldTypeDateTime;
-    switch (kind)
+    for (const ShownFormOfKind& form : shownForms)
     {
-    case FieldRepData::TextBox:
-    case FieldRepData::DateControl:
-        return (date || kind == FieldRepData::DateControl) && ShowsDatesTurned()
-                   ? "UtilHandler.SHOWN_DATE"
-                   : "UtilHandler.SHOWN_TEXT";
-    case FieldRepData::TextArea:
-        return "UtilHandler.SHOWN_TEXT";
-    case FieldRepData::ComboBox:
-    case FieldRepData::EditableComboBox:
-        return "UtilHandler.SHOWN_CHOICE";
-    case FieldRepData::RadioButton:
-        return "UtilHandler.SHOWN_TRIMMED";
-    default:
-        return nullptr;
+        if (form.kind != kind)
+            continue;
+        const bool date = kind == FieldRepData::DateControl ||
+                          (control.GetField() != nullptr &&
+                           control.GetField()->GetTypeCode() == FieldTypeDateTime);
+        return form.turnsDates && date && ShowsDatesTurned() ? "UtilHandler.SHOWN_DATE"
+                                                             : form.shown;
     }
+    return nullptr;
+}
+
+CString CodeBehindFragments::ShownItems(const FieldRep& control, bool detailRow) const
+{
+    // A radio list of a form shows its last item for a value that is none of them; a row's shows
+    // none.
+    if (detailRow || ControlKind(control) != FieldRepData::RadioButton)
+        return "null";
+    CString items;
+    for (const RadioItem& item : GetRadioItems(*control.GetFieldRepData()))
+        items +=
+            CString(items.IsEmpty() ? "" : ", ") + "\"" + EscapeCSharpString(item.value) + "\"";
+    return "new String[] { " + items + " }";
+}
+
+CString CodeBehindFragments::ShownValue(const FieldRep& control, const char* value,
+                                        bool detailRow) const
+{
+    const char* shown = ShownForm(control);
+    if (shown == nullptr)
+        return CString(value) + ".ToString()";
+    const CString items = ShownItems(control, detailRow);
+    return CString("new UtilHandler().Shown(") + value + ", " + shown +
+           (items == "null" ? CString() : ", " + items) + ")";
 }
 
 CString CodeBehindFragments::KeptValue(const FieldRep& control, const CString& id) const
@@ -601,38 +631,34 @@ CString CodeBehindFragments::KeptValue(const FieldRep& control, const CString& i
     std::string kept;
     kept.reserve(m_keptTableName.GetLength() + column.GetLength() + m_keptKeyName.GetLength() +
                  id.GetLength() + 32);
-    kept.append("util.KeptValue(\"").append(m_keptTableName.str()).append("\", \"");
+    kept.append("util.Kept(\"").append(m_keptTableName.str()).append("\", \"");
     kept.append(column.str()).append("\", \"").append(m_keptKeyName.str()).append("\", ");
     kept.append(id.str()).append(")");
     return CString(std::move(kept));
 }
 
-CString CodeBehindFragments::KeptIfShownTest(const FieldRep& control, const CString& source,
-                                             const CString& record, const CString& id) const
+CString CodeBehindFragments::KeptIfSentBackTest(const FieldRep& control, const CString& source,
+                                                const CString& record, const CString& id,
+                                                bool detailRow) const
 {
     const char* shown = ShownForm(control);
     if (shown == nullptr)
         return CString();
     const CString kept = KeptValue(control, id);
     const CString column = ColumnName(control);
+    const CString items = ShownItems(control, detailRow);
     std::string test;
     test.reserve(source.GetLength() + record.GetLength() + column.GetLength() + kept.GetLength() +
-                 64);
-    test.append("util.KeptIfShown(").append(source.str()).append(", ").append(record.str());
+                 items.GetLength() + 64);
+    test.append("util.KeptIfSentBack(").append(source.str()).append(", ").append(record.str());
     test.append(", \"").append(column.str()).append("\", ").append(shown).append(", ");
-    test.append(kept.str()).append(")");
+    test.append(items.str()).append(", ").append(kept.str()).append(")");
     return CString(std::move(test));
 }
 
 void CodeBehindFragments::WriteDateColumnFill(const FieldRep& control, int indent)
 {
-    WriteColumnCondition(control, indent);
-    m_out.Write(indent + 1, "UtilHandler util = new UtilHandler();\n");
-    m_out.Write(indent + 1, "String val = r[j].ToString();\n");
-    if (ShowsDatesTurned())
-        m_out.Write(indent + 1, "val = util.ShownDate(val);\n");
-    m_out.Write(indent + 1, "this.%s.Value = val;\n", ControlName(control));
-    m_out.Write(indent, "}\n");
+    WriteValueColumnFill(control, indent);
 }
 
 void CodeBehindFragments::WriteComboColumnFill(const FieldRep& control, int indent, bool select)
@@ -716,37 +742,21 @@ void CodeBehindFragments::WriteWriteOnlyControlsHidden(const std::vector<CString
 
 void CodeBehindFragments::WriteCheckBoxColumnFill(const FieldRep& control, int indent)
 {
-    const CString name = ControlName(control);
     WriteColumnCondition(control, indent);
-    m_out.Write(indent + 1, "string check_%s = r[j].ToString();\n", name);
-    m_out.Write(indent + 1, "check_%s = check_%s.Trim();\n", name, name);
-    m_out.Write(indent + 1, "if (check_%s == \"on\")\n", name);
-    m_out.Write(indent + 2, "this.%s.Checked = true;\n", name);
+    m_out.Write(indent + 1, "this.%s.Checked = %s != null;\n", ControlName(control),
+                ShownValue(control, "r[j]", /*detailRow=*/false));
     m_out.Write(indent, "}\n");
 }
 
 void CodeBehindFragments::WriteRadioColumnFill(const FieldRep& control, int indent)
 {
     const CString name = ControlName(control);
-    const std::vector<RadioItem> items = GetRadioItems(*control.GetFieldRepData());
     WriteColumnCondition(control, indent);
     m_out.Write(indent + 1, "string rad_%s = r[j].ToString();\n", name);
     m_out.Write(indent + 1, "rad_%s = rad_%s.Trim();\n", name, name);
-    if (!items.empty())
-    {
-        const int last = static_cast<int>(items.size()) - 1;
-        m_out.Write(indent + 1, "if(rad_%s.Length > 0 && rad_%s == \"%s\")\n", name, name,
-                    EscapeCSharpString(items[0].value));
-        m_out.Write(indent + 2, "this.%s.Items[0].Selected = true;\n", name);
-        for (int k = 1; k < last; ++k)
-        {
-            m_out.Write(indent + 1, "else if (rad_%s.Length > 0 && rad_%s == \"%s\")\n", name, name,
-                        EscapeCSharpString(items[k].value));
-            m_out.Write(indent + 2, "this.%s.Items[%d].Selected = true;\n", name, k);
-        }
-        m_out.Write(indent + 1, "else\n");
-        m_out.Write(indent + 2, "this.%s.Items[%d].Selected = true;\n", name, last);
-    }
+    if (!GetRadioItems(*control.GetFieldRepData()).empty())
+        m_out.Write(indent + 1, "this.%s.SelectedValue = %s;\n", name,
+                    ShownValue(control, "r[j]", /*detailRow=*/false));
     m_out.Write(indent + 1, "m_%s = rad_%s;\n", name, name);
     m_out.Write(indent, "}\n");
 }
@@ -946,43 +956,25 @@ void CodeBehindFragments::WriteDateDefaults(const std::vector<FieldRep*>& contro
 
 void CodeBehindFragments::WriteDeleteKeyRefusal(int indent)
 {
-    m_out.Write(indent,
-                "if (new UtilHandler().ToSqlNumber(id, null) == null || "
-                "%s.SelectRecord(id).Rows.Count == 0)\n",
-                m_dataObject);
+    m_out.Write(indent, "if (%s.SelectRecord(id).Rows.Count == 0)\n", m_dataObject);
     m_out.Write(indent + 1, "m_messageString = \"Can not Delete Record!\";\n");
 }
 
-CString OfferedKeyTest(const std::vector<FieldRep*>& controls)
+void CodeBehindFragments::WriteOfferedKeyChecks(const std::vector<FieldRep*>& controls, int indent,
+                                                const CString& refusal, const char* row)
 {
-    CString refused;
     for (const FieldRep* control : controls)
     {
         const Field* back = OfferedKeyField(*control);
         if (back == nullptr)
             continue;
         const Table* table = back->GetTable();
-        refused += CString(refused.IsEmpty() ? "" : " || ") + "!new UtilHandler().IsOfferedKey(\"" +
-                   table->GetTableName() + "\", \"" + back->GetFieldName() + "\", " +
-                   ControlName(*control) + ", " +
-                   (table->FindFieldByName(Field::deletedFlagName) != nullptr ? "true" : "false") +
-                   ")";
+        m_out.Write(indent,
+                    "new UtilHandler().CheckOfferedKey(\"%s\", \"%s\", %s, %s, %s, \"%s\", %s);\n",
+                    table->GetTableName(), back->GetFieldName(), ControlName(*control),
+                    table->FindFieldByName(Field::deletedFlagName) != nullptr ? "true" : "false",
+                    refusal, EscapeCSharpString(MessageCaption(*control)), row);
     }
-    return refused;
-}
-
-void CodeBehindFragments::WriteOfferedKeyRefusal(const std::vector<FieldRep*>& controls, int indent,
-                                                 const CString& refusal, bool afterElse)
-{
-    const CString refused = OfferedKeyTest(controls);
-    if (refused.IsEmpty())
-    {
-        m_out.Write(afterElse ? 0 : indent, "");
-        return;
-    }
-    m_out.Write(afterElse ? 0 : indent, "if (%s)\n", refused);
-    m_out.Write(indent + 1, "%s\n", refusal);
-    m_out.Write(indent, "else ");
 }
 
 const char* RoleMayActTest()

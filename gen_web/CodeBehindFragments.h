@@ -125,14 +125,14 @@ public:
     // In the Add page's Page_Load: every date control set to today.
     void WriteDateDefaults(const std::vector<FieldRep*>& controls, int indent);
     // A combo's value must be one that the page offers: a key of a record of its table that is
-    // not deleted. Writes, at the indent (none after an "else " already written), "if (<a
-    // combo's value is not offered>)", the refusal one level deeper and "else " before the line
-    // that follows; only the indent when no combo of the controls takes its values from a
-    // table's key.
-    void WriteOfferedKeyRefusal(const std::vector<FieldRep*>& controls, int indent,
-                                const CString& refusal, bool afterElse = false);
-    // A delete whose key "id" is not a number, or of no stored record of the data object,
-    // deletes nothing: "if (...)" and the refusal one level deeper.
+    // not deleted, or the column kept. Writes, for each of the controls whose combo takes its
+    // values from a table's key, the check of its named local that refuses the save with the C#
+    // expression refusal, naming the field, in the row of the C# expression row ("null" for the
+    // master).
+    void WriteOfferedKeyChecks(const std::vector<FieldRep*>& controls, int indent,
+                               const CString& refusal, const char* row);
+    // A delete of no stored record of the data object, whose key "id" the request names, deletes
+    // nothing: "if (...)" and the refusal one level deeper.
     void WriteDeleteKeyRefusal(int indent);
     // m_role from the session; a request that RefusedPageUrl refuses goes where it says.
     void WriteRoleCheck(int indent);
@@ -146,22 +146,25 @@ public:
     // The page shows dates in another order than the stored month/day/year (UtilHandler's
     // ShownDate).
     bool ShowsDatesTurned() const;
-    // The C# expression of the text that the control's box shows for the stored value (an
-    // expression of type object): a float without an exponent (UtilHandler's ShownNumber).
-    static CString StoredValueText(const FieldRep& control, const char* value);
     // How the control shows a stored value, which its post sends back untouched: the name of a
-    // UtilHandler SHOWN_ constant (a date in the page's form, a combo's "null" for none); null
-    // for a control whose post does not tell (a check box, an upload, a password, which the page
-    // never shows).
+    // UtilHandler SHOWN_ constant (a date in the page's form, a combo's "null" for none, a check
+    // box's "on" when checked); null for a control whose post does not tell (an upload, a
+    // password, which the page never shows).
     const char* ShownForm(const FieldRep& control) const;
+    // The C# expression of the items of a radio list of a form (UtilHandler's Shown), "null" for
+    // any other control and in a detail row.
+    CString ShownItems(const FieldRep& control, bool detailRow) const;
+    // The C# expression of what the control shows for the stored value of the C# expression value
+    // (an object), by its ShownForm.
+    CString ShownValue(const FieldRep& control, const char* value, bool detailRow) const;
     // The C# expression of the control's column kept as it stands in the record whose key the
-    // C# expression id holds (UtilHandler's KeptValue), with a local "util".
+    // C# expression id holds (UtilHandler's Kept), with a local "util".
     CString KeptValue(const FieldRep& control, const CString& id) const;
-    // The C# expression of that kept value when the C# expression source, the posted text, is
-    // what the page shows for the stored value in the DataTable record (its first row; null
+    // The C# expression of that kept value when the C# expression source, the posted text, sends
+    // back what the page shows for the stored value in the DataTable record (its first row; null
     // without one), else null; empty when the control's post does not tell.
-    CString KeptIfShownTest(const FieldRep& control, const CString& source, const CString& record,
-                            const CString& id) const;
+    CString KeptIfSentBackTest(const FieldRep& control, const CString& source,
+                               const CString& record, const CString& id, bool detailRow) const;
 
 private:
     // The module login page, relative to a page of the module's UI folder.
@@ -209,10 +212,6 @@ bool HasComboControl(const std::vector<FieldRep*>& controls);
 // is looked up: the table and key whose key the value is (null, null for a combo that does not
 // take its values from a key), and the front field (ControlFieldHandler's StoredChoiceText).
 CString StoredChoiceLookup(const FieldRep& control);
-// The generated test that a combo's value is not one the page offers (see
-// WriteOfferedKeyRefusal), over the named locals of the controls; empty when no combo of the
-// controls takes its values from a table's key.
-CString OfferedKeyTest(const std::vector<FieldRep*>& controls);
 // The generated test, in a page's code, that the session's role m_role may act on the page's
 // records: false on a page that only a report's rows lead it to.
 const char* RoleMayActTest();

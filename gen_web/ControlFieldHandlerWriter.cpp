@@ -136,25 +136,29 @@ void ControlFieldHandlerWriter::WriteSelectStoredChoice()
     WriteCodeLines(
         m_file,
         {
-            {2, "//Selects a record's stored value in the list and returns the text shown for it, "
-                "the None item"},
-            {2, "//for no value. A value that the list does not offer (a record deleted since it "
-                "was chosen, or"},
-            {2, "//one that another program stored) is added, so that the page shows it and a "
-                "save keeps it."},
+            {2, "//Selects a record's stored value in the list, as ShownChoice shows it, and "
+                "returns the text shown"},
+            {2, "//for it. A value that the list does not offer is added, so that the page shows "
+                "it and a save"},
+            {2, "//keeps it: an empty item first for no value, the record's for a record deleted "
+                "since it was chosen"},
+            {2, "//or a value that another program stored."},
             {2, "public String SelectStoredChoice(ListControl list, String stored, String table, "
                 "String key, String frontField)"},
             {2, "{"},
             {3, "list.ClearSelection();"},
-            {3, "String value = String.IsNullOrEmpty(stored) ? \"null\" : stored;"},
+            {3, "String value = new UtilHandler().ShownChoice(stored);"},
             {3, "ListItem item = list.Items.FindByValue(value);"},
-            {3, "if (item == null && value != \"null\")"},
+            {3, "if (item == null && value == \"null\")"},
+            {3, "{"},
+            {4, "item = new ListItem(\"\", value);"},
+            {4, "list.Items.Insert(0, item);"},
+            {3, "}"},
+            {3, "else if (item == null)"},
             {3, "{"},
             {4, "item = new ListItem(StoredChoiceText(value, table, key, frontField), value);"},
             {4, "list.Items.Add(item);"},
             {3, "}"},
-            {3, "if (item == null)"},
-            {4, "return \"\";"},
             {3, "item.Selected = true;"},
             {3, "return item.Text;"},
             {2, "}"},

@@ -119,7 +119,7 @@ void DataClassWriter::WriteSelectAllRecords()
 void DataClassWriter::WriteSetValues()
 {
     m_textFile.Write(2, "//Sets the values to the member variables\n");
-    m_textFile.Write(2, "public void SetValues(string[,] values)\n");
+    m_textFile.Write(2, "public void SetValues(Object[,] values)\n");
     m_textFile.Write(2, "{\n");
     m_textFile.Write(3, "UtilHandler util = new UtilHandler();\n");
     for (const Field* field : m_table->GetFields())

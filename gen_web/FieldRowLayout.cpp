@@ -361,8 +361,7 @@ void FieldRowLayout::WritePasswordCell(FieldRep& control, int indent)
 
 bool FieldRowLayout::IsUpdatePageFile() const
 {
-    const int fileKind = m_pageFile.GetFileKind();
-    return fileKind == transactionUpdateFileKind || fileKind == formUpdateFileKind;
+    return IsUpdatePageKind(m_pageFile.GetFileKind());
 }
 
 void FieldRowLayout::WriteFileUploadCell(FieldRep& control, int indent)

@@ -359,7 +359,7 @@ void FormCodeBehindWriter::WriteHandleDelete(int indent)
     }
     WriteActionReply(i + 2, m_form.HasFileUploadControl(), "Record Deleted Successfully!");
     WriteCatch(i, m_form.HasFileUploadControl(), /*savesUploads=*/false, /*endsSave=*/false,
-               /*showsRefusal=*/false, /*readsValues=*/false);
+               /*showsRefusal=*/false, /*readsValues=*/!IsAccountPage());
 }
 
 void FormCodeBehindWriter::WriteHandlerHead(int indent, const char* name)
@@ -378,9 +378,9 @@ void FormCodeBehindWriter::WriteDataObjectCall(int indent, const char* action, c
         for (FieldRep* control : GetPlacedControls(m_form))
             if (CString(action) != "Add" || GetVisibilityText(*m_pageFile, *control) != "Invisible")
                 posted.push_back(control);
-    m_fragments.WriteOfferedKeyRefusal(
-        posted, indent, "m_messageString = \"Can not " + CString(action) + " Record!\";");
-    m_textFile.Write(0, "if(%s.HandlePre%s())\n", m_dataObject, action);
+    m_fragments.WriteOfferedKeyChecks(posted, indent, "\"Can not " + CString(action) + " Record!\"",
+                                      "null");
+    m_textFile.Write(indent, "if(%s.HandlePre%s())\n", m_dataObject, action);
     m_textFile.Write(indent, "{\n");
     m_textFile.Write(indent + 1, "%s.Handle%s();\n", m_dataObject, action);
     if (IsUploadPage() && CString(action) != "Delete")
@@ -397,7 +397,7 @@ void FormCodeBehindWriter::WriteConfirmedDataObjectCall(int indent, const char* 
 {
     if (confirmed.IsEmpty())
         return WriteDataObjectCall(indent, action, done);
-    m_textFile.Write(indent, "if (%s != confirm_password)\n", confirmed);
+    m_textFile.Write(indent, "if (!Object.Equals(%s, confirm_password))\n", confirmed);
     m_textFile.Write(indent + 1, "m_messageString = \"%s\";\n", passwordMismatchMessage);
     m_textFile.Write(indent, "else\n");
     m_textFile.Write(indent, "{\n");
@@ -432,7 +432,8 @@ void FormCodeBehindWriter::WritePasswordChange(int indent)
     const CString confirmed = ConfirmedPassword("new_password");
     if (!confirmed.IsEmpty())
     {
-        m_textFile.Write(indent, "if (refusal == null && %s != confirm_password)\n", confirmed);
+        m_textFile.Write(indent, "if (refusal == null && !Object.Equals(%s, confirm_password))\n",
+                         confirmed);
         m_textFile.Write(indent + 1, "refusal = \"%s\";\n", passwordMismatchMessage);
     }
     m_textFile.Write(indent, "if (refusal != null)\n");
@@ -461,9 +462,13 @@ void FormCodeBehindWriter::WriteRequestKey(int indent, bool fromHiddenField)
         m_textFile.Write(indent, "String id = loginId != null ? loginId.ToString() : \"0\";\n");
     }
     else if (fromHiddenField)
-        m_textFile.Write(indent, "String id = this.%s.Value;\n", m_keyId);
+        m_textFile.Write(indent, "String id = new UtilHandler().ReadKey(this.%s.Value, \"%s\");\n",
+                         m_keyId, m_keyId);
     else
-        m_textFile.Write(indent, "String id = this.Request.Form[\"%s\"];\n", m_keyId);
+        m_textFile.Write(indent,
+                         "String id = new UtilHandler().ReadKey(this.Request.Form[\"%s\"], "
+                         "\"%s\");\n",
+                         m_keyId, m_keyId);
 }
 
 void FormCodeBehindWriter::WriteValues(int indent, bool update)
@@ -493,7 +498,7 @@ void FormCodeBehindWriter::WriteValues(int indent, bool update)
     }
     if (update && m_form.GetFormName() == "useraccount_form")
         std::erase_if(names, [](const auto& name) { return name.first == "password"; });
-    m_textFile.Write(indent, "String[,] values = ");
+    m_textFile.Write(indent, "%s[,] values = ", update ? "Object" : "String");
     m_textFile.Write(0, "{ \n");
     const char* separator = "";
     for (const auto& [column, local] : names)
@@ -534,7 +539,8 @@ void FormCodeBehindWriter::WriteValueLine(const FieldRep& control, int indent, b
     }
     const CString posted = "this.Request.Form[\"" + name + "\"]";
     WritePostedValueLine(m_textFile, indent, *m_pageFile, control, posted, CString(),
-                         update ? m_fragments.KeptIfShownTest(control, posted, "dtRecord", "id")
+                         update ? m_fragments.KeptIfSentBackTest(control, posted, "dtRecord", "id",
+                                                                 /*detailRow=*/false)
                                 : CString());
     if (update && KeepsStoredWhenLeftOut(*m_pageFile, control))
     {
@@ -544,14 +550,14 @@ void FormCodeBehindWriter::WriteValueLine(const FieldRep& control, int indent, b
     // The page never shows a stored password: left empty, it stays.
     if (update && IsStoredPassword(control))
     {
-        m_textFile.Write(indent, "if (String.IsNullOrEmpty(%s))\n", name);
+        m_textFile.Write(indent, "if (String.IsNullOrEmpty(%s as String))\n", name);
         WriteStoredValue(control, indent + 1, /*declared=*/false);
     }
 }
 
 void FormCodeBehindWriter::WriteStoredValue(const FieldRep& control, int indent, bool declared)
 {
-    m_textFile.Write(indent, "%s%s = %s;\n", declared ? "String " : "", ControlName(control),
+    m_textFile.Write(indent, "%s%s = %s;\n", declared ? "Object " : "", ControlName(control),
                      m_fragments.KeptValue(control, "id"));
 }
 

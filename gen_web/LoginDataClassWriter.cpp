@@ -144,7 +144,7 @@ void LoginDataClassWriter::WriteSelectAllRecords()
 
 void LoginDataClassWriter::WriteSetValues()
 {
-    m_textFile.Write(2, "public void SetValues(string[,] values)\n");
+    m_textFile.Write(2, "public void SetValues(Object[,] values)\n");
     m_textFile.Write(2, "{\n");
     m_textFile.Write(3, "UtilHandler util = new UtilHandler();\n");
     for (const Field* field : m_table->GetFields())
@@ -152,13 +152,15 @@ void LoginDataClassWriter::WriteSetValues()
         if (field->IsKeyOrDeletedFlag())
             continue;
         if (IsAccountTable() && field->GetFieldName() == "password")
-            m_textFile.Write(3, "m_password = util.GetValueOfVariable(\"password\", values);\n");
+            m_textFile.Write(
+                3, "m_password = util.GetValueOfVariable(\"password\", values) as String;\n");
         else
             WriteSetValueLines(*field, /*useDefault=*/false);
     }
     if (IsAccountTable())
     {
-        m_textFile.Write(3, "m_newPassword = util.GetValueOfVariable(\"new_password\", values);\n");
+        m_textFile.Write(
+            3, "m_newPassword = util.GetValueOfVariable(\"new_password\", values) as String;\n");
         m_textFile.Write(3, "m_passwordText = util.GetTextOfVariable(\"password\", values);\n");
         m_textFile.Write(3,
                          "m_newPasswordText = util.GetTextOfVariable(\"new_password\", values);\n");
@@ -176,7 +178,7 @@ void LoginDataClassWriter::WriteSelectRecordFor()
         m_textFile.Write(2, "public DataTable SelectRecordFor%s(String id)\n",
                          CSharpIdentifierPart(field->GetFieldName()));
         m_textFile.Write(2, "{\n");
-        WriteKeyCheck("id", "0 ");
+        WriteKeyCheck("id");
         m_textFile.Write(3, "String sqlString = \"select * from %s where %s = \"+id+\"\";\n",
                          m_sqlTable, SqlServerName(field->GetFieldName()));
         m_textFile.Write(3, "return getRecords(sqlString);\n");
@@ -188,7 +190,7 @@ void LoginDataClassWriter::WriteSelectRecord()
 {
     m_textFile.Write(2, "public DataTable SelectRecord(String id)\n");
     m_textFile.Write(2, "{\n");
-    WriteKeyCheck("id", "0 ");
+    WriteKeyCheck("id");
     m_textFile.Write(
         3, "String sqlString = \"select * from %s where %s = \"+ id + \" and is_deleted = 'N'\";\n",
         m_sqlTable, m_sqlKey);

@@ -237,8 +237,10 @@ void WritePostedValueLine(TextFile& out, int indent, const AspFile& pageFile,
                           const CString& kept)
 {
     const CString read = PostedValueRead(pageFile, control, source, row);
+    // An Update page's value may be a column kept (UtilHandler.KeptColumn).
+    const char* type = IsUpdatePageKind(pageFile.GetFileKind()) ? "Object" : "String";
     if (kept.IsEmpty())
-        out.Write(indent, "String %s = %s;\n", ControlName(control), read);
+        out.Write(indent, "%s %s = %s;\n", type, ControlName(control), read);
     else
-        out.Write(indent, "String %s = %s ?? %s;\n", ControlName(control), kept, read);
+        out.Write(indent, "%s %s = %s ?? %s;\n", type, ControlName(control), kept, read);
 }

@@ -56,8 +56,9 @@ CString MessageCaption(const FieldRep& control);
 CString PostedValueRead(const AspFile& pageFile, const FieldRep& control, const CString& source,
                         const CString& row);
 // The line declaring the control's local with the posted value read by PostedValueRead, or, where
-// kept is given (the C# expression of CodeBehindFragments::KeptIfShownTest), the stored value
-// kept when the post sends back what the page shows of it.
+// kept is given (the C# expression of CodeBehindFragments::KeptIfSentBackTest), the column kept
+// when the post sends back what the page shows of it; an object on an Update page, which may keep
+// a column, else a text.
 void WritePostedValueLine(TextFile& out, int indent, const AspFile& pageFile,
                           const FieldRep& control, const CString& source, const CString& row,
                           const CString& kept);

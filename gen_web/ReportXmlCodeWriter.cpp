@@ -228,7 +228,7 @@ void ReportXmlCodeWriter::WriteArgumentDeclarations(const ClassInvokation& call,
                       : RowValue(level, name);
         const CString value = IsQuotedSqlType(map->m_field->GetTypeCode())
                                   ? "util.ReplaceSingleQuoteInString(" + source + ")"
-                                  : "util.ToSqlNumber(" + source + ", \"0\")";
+                                  : "util.ToSqlNumber(" + source + ", \"NULL\")";
         if (const LocalName* local = FindLocal(m_arguments, name))
         {
             m_out->Write(indent, "%s = %s;\n", local->local, value);

@@ -107,11 +107,10 @@ void TableClassWriter::WriteSetValueLines(const Field& field, bool useDefault)
                      member, name, kind);
 }
 
-void TableClassWriter::WriteKeyCheck(const CString& key, const char* nullValue)
+void TableClassWriter::WriteKeyCheck(const CString& key)
 {
-    m_textFile.Write(3, "if(%s == null)\n", key);
-    m_textFile.Write(4, "%s = \"%s\";\n", key, nullValue);
-    m_textFile.Write(3, "%s = new UtilHandler().ToSqlNumber(%s, \"0\");\n", key, key);
+    // A key that is no number names no record: never another one's, such as a record 0.
+    m_textFile.Write(3, "%s = new UtilHandler().ToSqlNumber(%s, \"NULL\");\n", key, key);
 }
 
 void TableClassWriter::WriteGetRecords()
@@ -141,7 +140,7 @@ void TableClassWriter::WriteSetPrimaryKey(const CString& member)
 {
     m_textFile.Write(2, "public void SetPrimaryKey(String id)\n");
     m_textFile.Write(2, "{\n");
-    m_textFile.Write(3, "%s = new UtilHandler().ToSqlNumber(id, \"0\");\n", member);
+    m_textFile.Write(3, "%s = new UtilHandler().ToSqlNumber(id, \"NULL\");\n", member);
     m_textFile.Write(2, "}\n");
 }
 
@@ -150,7 +149,7 @@ void TableClassWriter::WriteSelectRecordFor(const Field& foreignKey)
     m_textFile.Write(2, "public DataTable SelectRecordFor%s(String id)\n",
                      CSharpIdentifierPart(foreignKey.GetFieldName()));
     m_textFile.Write(2, "{\n");
-    WriteKeyCheck("id", "0");
+    WriteKeyCheck("id");
     m_textFile.Write(3, "String sqlString = \"%s FROM %s WHERE %s = \" +id+\"\"; \n",
                      SingleTableSelectList(*m_table), m_sqlTable,
                      SqlServerName(foreignKey.GetFieldName()));
@@ -162,7 +161,7 @@ void TableClassWriter::WriteSelectRecord(const CString& whereTail)
 {
     m_textFile.Write(2, "public DataTable SelectRecord(String id)\n");
     m_textFile.Write(2, "{\n");
-    WriteKeyCheck("id", "0");
+    WriteKeyCheck("id");
     m_textFile.Write(3, "String sqlString = \"%s FROM %s WHERE %s = \" +id+\"%s\"; \n",
                      SingleTableSelectList(*m_table), m_sqlTable, m_sqlKey, whereTail);
     m_textFile.Write(3, "return getRecords(sqlString);\n");
@@ -184,7 +183,7 @@ void TableClassWriter::WriteSelectRecordForMultiParam(bool softDeleteFilter)
     m_textFile.Write(2, "{\n");
     for (const Parameter* parameter : function->GetParameters())
     {
-        WriteKeyCheck(CSharpIdentifier(parameter->GetFieldName()), "0");
+        WriteKeyCheck(CSharpIdentifier(parameter->GetFieldName()));
         m_textFile.Write(0, "\n");
     }
     std::vector<Field*> foreignKeys;

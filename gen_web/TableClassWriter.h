@@ -34,9 +34,9 @@ protected:
     // quoted type, checked as a number otherwise; with useDefault the member keeps its
     // default when nothing is posted.
     void WriteSetValueLines(const Field& field, bool useDefault);
-    // The null guard of a posted key (nullValue in its place), then its number check: a key
-    // that is not a number becomes "0".
-    void WriteKeyCheck(const CString& key, const char* nullValue);
+    // The number check of a key: one that is not a number (or none) becomes "NULL", which names
+    // no record.
+    void WriteKeyCheck(const CString& key);
     // getRecords, which runs a query through DBHandler.
     void WriteGetRecords();
     // SelectAllRecords with the query.

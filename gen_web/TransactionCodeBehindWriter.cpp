@@ -362,8 +362,7 @@ void TransactionCodeBehindWriter::WriteHandleAdd(int indent)
     m_textFile.Write(i + 1, "m_messageString = \"Can not Add Basic Record!\";\n");
     m_fragments.WriteSaveCommit(i, IsUploadPage());
     WriteSaveReply(i, addedMessage);
-    WriteCatch(indent, /*savesUploads=*/IsUploadPage(), /*refusesRows=*/true,
-               /*showsRefusal=*/IsUploadPage());
+    WriteCatch(indent, /*savesUploads=*/IsUploadPage(), /*showsRefusal=*/IsUploadPage());
 }
 
 // The walk over a grid's rows of the record "basicId": rows 1, 2, ... up to the first without its
@@ -386,25 +385,31 @@ CString TransactionCodeBehindWriter::DetailTableArguments(const Table& table, bo
     return arguments + "\"" + (link != nullptr ? link->GetFieldName() : CString()) + "\"";
 }
 
-void TransactionCodeBehindWriter::WriteRowWalkEnd(int indent)
+void TransactionCodeBehindWriter::WriteRowWalkEnd(const Table& table, int indent, RowKey key)
 {
     m_textFile.Write(indent, "if (rowNo == null)\n");
     m_textFile.Write(indent + 1, "break;\n");
+    if (key == RowKey::none)
+        return;
+    m_textFile.Write(indent, "searchString = \"%sid\";\n", GetGridRowPrefix(m_transaction, table));
+    m_textFile.Write(indent, "searchString += rowCount;\n");
+    // A row's key reaches statements: one that is no number refuses the save; a posted row shown
+    // again shows none.
+    if (key == RowKey::refused)
+        m_textFile.Write(
+            indent, "String detailId = new UtilHandler().ReadKey(this.Request.Form[searchString], "
+                    "searchString);\n");
+    else
+        m_textFile.Write(indent, "String detailId = new UtilHandler().ToSqlNumber("
+                                 "this.Request.Form[searchString], null);\n");
 }
 
-void TransactionCodeBehindWriter::WriteRowParams(const Table& table, int indent, bool withId,
-                                                 bool withDelete)
+void TransactionCodeBehindWriter::WriteRowParams(const Table& table, int indent, bool withDelete)
 {
     const CString prefix = GetGridRowPrefix(m_transaction, table);
     m_textFile.Write(indent, "String searchString = \"%sinp\";\n", prefix);
     m_textFile.Write(indent, "searchString += rowCount;\n");
     m_textFile.Write(indent, "String rowNo = this.Request.Form[searchString];\n");
-    if (withId)
-    {
-        m_textFile.Write(indent, "searchString = \"%sid\";\n", prefix);
-        m_textFile.Write(indent, "searchString += rowCount;\n");
-        m_textFile.Write(indent, "String detailId = this.Request.Form[searchString];\n");
-    }
     if (withDelete)
     {
         m_textFile.Write(indent, "searchString = \"%sdelete\";\n", prefix);
@@ -452,8 +457,8 @@ void TransactionCodeBehindWriter::WriteAddDetails(const Table& table, int indent
     m_textFile.Write(i, "void addDetailsFor%s(String basicId)\n", table.GetTableName());
     m_textFile.Write(i, "{\n");
     WriteRowWalkHead(table, i + 1);
-    WriteRowParams(table, i + 2, /*withId=*/false, /*withDelete=*/true);
-    WriteRowWalkEnd(i + 2);
+    WriteRowParams(table, i + 2, /*withDelete=*/true);
+    WriteRowWalkEnd(table, i + 2, RowKey::none);
     m_textFile.Write(i + 2, "if (rowNo != null && isDelete == null)\n");
     m_textFile.Write(i + 2, "{\n");
     WriteValuesArray(table, i + 3, /*update=*/false);
@@ -468,7 +473,7 @@ void TransactionCodeBehindWriter::WriteHandleUpdate(int indent)
 {
     const int i = indent + 2;
     WriteHandlerHead(indent, "handleUpdate");
-    WriteRequestKey("id", i);
+    WriteRequestKey("id", i, /*refuses=*/true);
     m_fragments.WriteSaveBegin(i, MasterLockString());
     WriteValuesArray(*m_transaction.GetBasicTable(), i, /*update=*/true);
     m_textFile.Write(i, "%s.SetValues(values);\n", m_dataObject);
@@ -488,8 +493,7 @@ void TransactionCodeBehindWriter::WriteHandleUpdate(int indent)
     m_textFile.Write(i + 1, "m_messageString = \"Can not Update Basic Record\";\n");
     m_fragments.WriteSaveCommit(i, IsUploadPage());
     WriteSaveReply(i, updatedMessage);
-    WriteCatch(indent, /*savesUploads=*/IsUploadPage(), /*refusesRows=*/true,
-               /*showsRefusal=*/IsUploadPage());
+    WriteCatch(indent, /*savesUploads=*/IsUploadPage(), /*showsRefusal=*/IsUploadPage());
 }
 
 // A saved record says so (savedMessage) on the page it leads to; on an upload page a refused one
@@ -513,31 +517,29 @@ void TransactionCodeBehindWriter::WriteSaveReply(int indent, const char* savedMe
 // or of a detail row, and a post of more detail rows than a grid holds save nothing and say so.
 void TransactionCodeBehindWriter::WriteSaveRefusals(int indent, bool update)
 {
-    const char* refusal = update ? "m_messageString = \"Can not Update Record!\";"
-                                 : "m_messageString = \"Can not Add Record!\";";
-    if (update)
-    {
-        m_textFile.Write(indent, "if (%s.SelectRecord(id).Rows.Count == 0)\n", m_dataObject);
-        m_textFile.Write(indent + 1, "%s\n", refusal);
-        m_textFile.Write(indent, "else ");
-    }
+    const char* refusal = update ? "Can not Update Record!" : "Can not Add Record!";
+    // A key that a list of the master or of a row does not offer refuses the save, naming its
+    // field.
     std::vector<FieldRep*> posted;
     for (FieldRep* control : ControlsOf(*m_transaction.GetBasicTable()))
         if (IsPlaced(control) &&
             (update || GetVisibilityText(*m_pageFile, *control) != "Invisible"))
             posted.push_back(control);
-    m_fragments.WriteOfferedKeyRefusal(posted, indent, refusal, /*afterElse=*/update);
-    WriteTooManyRowsRefusal(indent, update ? "id" : "null", /*adds=*/update);
-    WriteRowNumberingRefusal(indent);
-    CString rowKeysRefused;
+    m_fragments.WriteOfferedKeyChecks(posted, indent, CString("\"") + refusal + "\"", "null");
     for (const Table* table : m_transaction.GetDetailTables())
         if (!RowKeyCombos(*table).empty())
-            rowKeysRefused += CString(rowKeysRefused.IsEmpty() ? "" : " || ") + "!" +
-                              RowKeysOfferedMethod(*table) + (update ? "(id)" : "(null)");
-    if (rowKeysRefused.IsEmpty())
-        return;
-    m_textFile.Write(indent, "else if (%s)\n", rowKeysRefused);
-    m_textFile.Write(indent + 1, "%s\n", refusal);
+            m_textFile.Write(indent, "%s(%s, \"%s\");\n", RowKeysOfferedMethod(*table),
+                             update ? "id" : "null", refusal);
+    if (update)
+    {
+        m_textFile.Write(indent, "if (%s.SelectRecord(id).Rows.Count == 0)\n", m_dataObject);
+        m_textFile.Write(indent + 1, "m_messageString = \"%s\";\n", refusal);
+        m_textFile.Write(indent, "else ");
+    }
+    else
+        m_textFile.Write(indent, "");
+    WriteTooManyRowsRefusal(indent, update ? "id" : "null", /*adds=*/update);
+    WriteRowNumberingRefusal(indent);
 }
 
 void TransactionCodeBehindWriter::WriteRowKeysOffered(const Table& table, int indent)
@@ -546,45 +548,52 @@ void TransactionCodeBehindWriter::WriteRowKeysOffered(const Table& table, int in
     if (combos.empty())
         return;
     const int i = indent;
-    m_textFile.Write(i, "//True when each combo value of the rows to be saved is one that the page "
-                        "offers\n");
-    m_textFile.Write(i, "bool %s(String basicId)\n", RowKeysOfferedMethod(table));
+    m_textFile.Write(i,
+                     "//Refuses the save (refusal) when a combo value of the rows to be saved is "
+                     "not one that the page offers\n");
+    m_textFile.Write(i, "void %s(String basicId, String refusal)\n", RowKeysOfferedMethod(table));
     m_textFile.Write(i, "{\n");
+    m_textFile.Write(i + 1, "UtilHandler util = new UtilHandler();\n");
     // An Update page's stored row keeps its stored value, one the page no longer offers too.
     const bool update = IsUpdatePage();
-    if (update)
-        m_textFile.Write(i + 1, "UtilHandler util = new UtilHandler();\n");
     WriteRowWalkHead(table, i + 1);
-    WriteRowParams(table, i + 2, /*withId=*/update, /*withDelete=*/true);
-    WriteRowWalkEnd(i + 2);
+    WriteRowParams(table, i + 2, /*withDelete=*/true);
+    WriteRowWalkEnd(table, i + 2, update ? RowKey::refused : RowKey::none);
     m_textFile.Write(i + 2, "if (rowNo != null && isDelete == null)\n");
     m_textFile.Write(i + 2, "{\n");
     if (update)
-        m_textFile.Write(i + 3, "DataTable dtRecord = m_%s.SelectRecord(detailId);\n",
-                         CSharpIdentifierPart(table.GetTableName()));
+        WriteStoredRowRecord(table, i + 3);
     for (const FieldRep* control : combos)
     {
         m_textFile.Write(i + 3, "searchString = \"%s%s\";\n",
                          GetGridRowPrefix(m_transaction, table), ControlName(*control));
         m_textFile.Write(i + 3, "searchString += rowNo;\n");
         const CString source = "this.Request.Form[searchString]";
-        const CString kept =
-            update ? m_fragments.KeptIfShownTest(*control, source, "dtRecord", "detailId")
-                   : CString();
-        m_textFile.Write(i + 3, "String %s = %s%s;\n", ControlName(*control),
-                         kept.IsEmpty() ? CString() : kept + " ?? ", source);
+        const CString kept = update ? m_fragments.KeptIfSentBackTest(*control, source, "dtRecord",
+                                                                     "detailId", /*detailRow=*/true)
+                                    : CString();
+        // Read as the save reads it, with the same refusals.
+        m_textFile.Write(i + 3, "Object %s = %s%s;\n", ControlName(*control),
+                         kept.IsEmpty() ? CString() : kept + " ?? ",
+                         PostedValueRead(*m_pageFile, *control, source, "rowNo"));
     }
-    m_textFile.Write(i + 3, "if (%s)\n", OfferedKeyTest(combos));
-    m_textFile.Write(i + 4, "return false;\n");
+    m_fragments.WriteOfferedKeyChecks(combos, i + 3, "refusal", "rowNo");
     m_textFile.Write(i + 2, "}\n");
     m_textFile.Write(i + 1, "}\n");
-    m_textFile.Write(i + 1, "return true;\n");
     m_textFile.Write(i, "}\n");
+}
+
+void TransactionCodeBehindWriter::WriteStoredRowRecord(const Table& table, int indent)
+{
+    m_textFile.Write(indent,
+                     "DataTable dtRecord = detailId == \"0\" ? new DataTable() : "
+                     "m_%s.SelectRecord(detailId);\n",
+                     CSharpIdentifierPart(table.GetTableName()));
 }
 
 CString TransactionCodeBehindWriter::RowKeysOfferedMethod(const Table& table)
 {
-    return "rowKeysOfferedFor" + table.GetTableName();
+    return "checkRowKeysFor" + table.GetTableName();
 }
 
 std::vector<FieldRep*> TransactionCodeBehindWriter::RowKeyCombos(const Table& table) const
@@ -643,10 +652,10 @@ void TransactionCodeBehindWriter::WriteUpdateDetails(const Table& table, int ind
     const CString object = "m_" + table.GetTableName();
     m_textFile.Write(i, "void update%s()\n", table.GetTableName());
     m_textFile.Write(i, "{\n");
-    WriteRequestKey("basicId", i + 1);
+    WriteRequestKey("basicId", i + 1, /*refuses=*/true);
     WriteRowWalkHead(table, i + 1);
-    WriteRowParams(table, i + 2, /*withId=*/true, /*withDelete=*/true);
-    WriteRowWalkEnd(i + 2);
+    WriteRowParams(table, i + 2, /*withDelete=*/true);
+    WriteRowWalkEnd(table, i + 2, RowKey::refused);
     m_textFile.Write(i + 2, "if (rowNo != null && isDelete == null)\n");
     m_textFile.Write(i + 2, "{\n");
     WriteValuesArray(table, i + 3, /*update=*/true);
@@ -688,12 +697,12 @@ void TransactionCodeBehindWriter::WritePostedGrid(const Table& table, int indent
     m_textFile.Write(i, "public void fillPostedGridFor%s(ReportXMLWriter w)\n", name);
     m_textFile.Write(i, "{\n");
     if (IsUpdatePage())
-        WriteRequestKey("basicId", i + 1);
+        WriteRequestKey("basicId", i + 1, /*refuses=*/false);
     else
         m_textFile.Write(i + 1, "String basicId = null;\n");
     WriteRowWalkHead(table, i + 1);
-    WriteRowParams(table, i + 2, /*withId=*/true, /*withDelete=*/true);
-    WriteRowWalkEnd(i + 2);
+    WriteRowParams(table, i + 2, /*withDelete=*/true);
+    WriteRowWalkEnd(table, i + 2, RowKey::shown);
     m_textFile.Write(i + 2, "ArrayList strA = new ArrayList();\n");
     m_textFile.Write(i + 2, "FieldValues s = new FieldValues();\n");
     const auto writeValue = [&](const CString& column, const char* value)
@@ -724,7 +733,7 @@ void TransactionCodeBehindWriter::WriteHandleDelete(int indent)
 {
     const int i = indent + 2;
     WriteHandlerHead(indent, "handleDelete");
-    WriteRequestKey("id", i);
+    WriteRequestKey("id", i, /*refuses=*/true);
     m_fragments.WriteSaveBegin(i, MasterLockString());
     m_fragments.WriteDeleteKeyRefusal(i);
     m_textFile.Write(i, "else ");
@@ -739,7 +748,7 @@ void TransactionCodeBehindWriter::WriteHandleDelete(int indent)
     m_textFile.Write(i, "}\n");
     m_fragments.WriteSaveCommit(i, /*keepsHeldUploads=*/false);
     WriteReply(i, deletedMessage);
-    WriteCatch(indent, /*savesUploads=*/false, /*refusesRows=*/false, /*showsRefusal=*/false);
+    WriteCatch(indent, /*savesUploads=*/false, /*showsRefusal=*/false);
 }
 
 void TransactionCodeBehindWriter::WriteDeleteDetails(const Table& table, int indent)
@@ -748,10 +757,10 @@ void TransactionCodeBehindWriter::WriteDeleteDetails(const Table& table, int ind
     const CString object = "m_" + table.GetTableName();
     m_textFile.Write(i, "void delete_%s()\n", table.GetTableName());
     m_textFile.Write(i, "{\n");
-    WriteRequestKey("basicId", i + 1);
+    WriteRequestKey("basicId", i + 1, /*refuses=*/true);
     WriteRowWalkHead(table, i + 1);
-    WriteRowParams(table, i + 2, /*withId=*/true, /*withDelete=*/false);
-    WriteRowWalkEnd(i + 2);
+    WriteRowParams(table, i + 2, /*withDelete=*/false);
+    WriteRowWalkEnd(table, i + 2, RowKey::refused);
     m_textFile.Write(i + 2, "if (detailId != null && detailId != \"0\")\n");
     m_textFile.Write(i + 2, "{\n");
     m_textFile.Write(i + 3, "%s.SetPrimaryKey(detailId);\n", object);
@@ -768,12 +777,16 @@ CString TransactionCodeBehindWriter::MasterLockString() const
            "\", \"" + m_key + "\", id)";
 }
 
-void TransactionCodeBehindWriter::WriteRequestKey(const char* local, int indent)
+void TransactionCodeBehindWriter::WriteRequestKey(const char* local, int indent, bool refuses)
 {
-    if (IsUploadPage())
-        m_textFile.Write(indent, "String %s = this.%s.Value;\n", local, m_keyId);
+    const CString posted =
+        IsUploadPage() ? "this." + m_keyId + ".Value" : "this.Request.Form[\"" + m_keyId + "\"]";
+    if (refuses)
+        m_textFile.Write(indent, "String %s = new UtilHandler().ReadKey(%s, \"%s\");\n", local,
+                         posted, m_keyId);
     else
-        m_textFile.Write(indent, "String %s = this.Request.Form[\"%s\"];\n", local, m_keyId);
+        m_textFile.Write(indent, "String %s = new UtilHandler().ToSqlNumber(%s, null);\n", local,
+                         posted);
 }
 
 void TransactionCodeBehindWriter::WriteValuesArray(const Table& table, int indent, bool update)
@@ -786,8 +799,7 @@ void TransactionCodeBehindWriter::WriteValuesArray(const Table& table, int inden
         if (master)
             m_textFile.Write(indent, "DataTable dtRecord = %s.SelectRecord(id);\n", m_dataObject);
         else
-            m_textFile.Write(indent, "DataTable dtRecord = m_%s.SelectRecord(detailId);\n",
-                             CSharpIdentifierPart(table.GetTableName()));
+            WriteStoredRowRecord(table, indent);
     }
     // Each value under its column's name, which the data class looks up, from its local.
     std::vector<std::pair<CString, CString>> names;
@@ -844,15 +856,15 @@ void TransactionCodeBehindWriter::WriteValuesArray(const Table& table, int inden
                                           : CString("this.Request.Form[searchString]");
             // A row added on the Update page holds none, as on the Add page.
             if (stored)
-                m_textFile.Write(indent, "String %s = %s;\n", name,
-                                 master ? kept
-                                        : "(dtRecord.Rows.Count > 0 ? " + kept + " : \"null\")");
+                m_textFile.Write(
+                    indent, "Object %s = %s;\n", name,
+                    master ? kept : "dtRecord.Rows.Count > 0 ? (Object)" + kept + " : \"null\"");
             else
-                WritePostedValueLine(
-                    m_textFile, indent, *m_pageFile, *control, source,
-                    master ? CString() : CString("rowNo"),
-                    update ? m_fragments.KeptIfShownTest(*control, source, "dtRecord", id)
-                           : CString());
+                WritePostedValueLine(m_textFile, indent, *m_pageFile, *control, source,
+                                     master ? CString() : CString("rowNo"),
+                                     update ? m_fragments.KeptIfSentBackTest(
+                                                  *control, source, "dtRecord", id, !master)
+                                            : CString());
             if (!stored && keeps)
             {
                 m_textFile.Write(indent, "if (%s == null%s)\n", name,
@@ -866,7 +878,7 @@ void TransactionCodeBehindWriter::WriteValuesArray(const Table& table, int inden
         names.emplace_back(
             table.FindForeignKeyFieldTo(m_transaction.GetBasicTable())->GetFieldName(), "basicId");
     m_textFile.Write(0, " \n");
-    m_textFile.Write(indent, "String[,] values = ");
+    m_textFile.Write(indent, "%s[,] values = ", update ? "Object" : "String");
     m_textFile.Write(0, "{ \n");
     for (std::size_t n = 0; n < names.size(); ++n)
     {
@@ -905,12 +917,10 @@ void TransactionCodeBehindWriter::WriteReply(int indent, const char* savedMessag
                                });
 }
 
-void TransactionCodeBehindWriter::WriteCatch(int indent, bool savesUploads, bool refusesRows,
-                                             bool showsRefusal)
+void TransactionCodeBehindWriter::WriteCatch(int indent, bool savesUploads, bool showsRefusal)
 {
     m_textFile.Write(indent + 1, "}\n");
-    if (refusesRows)
-        WriteCatchBlock(indent + 1, "SaveRefusedException", "e.Message", showsRefusal);
+    WriteCatchBlock(indent + 1, "SaveRefusedException", "e.Message", showsRefusal);
     WriteCatchBlock(indent + 1, "SqlException", "e.Errors[0].Message", showsRefusal);
     m_fragments.WriteHandlerFinally(indent + 1, savesUploads, /*endsSave=*/true);
     m_textFile.Write(indent, "}\n");

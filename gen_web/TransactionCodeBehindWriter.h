@@ -66,10 +66,19 @@ private:
     // The detail table's name, its key's name when withKey, and the name of its link to the
     // master, as C# string arguments.
     CString DetailTableArguments(const Table& table, bool withKey) const;
-    void WriteRowWalkEnd(int indent);
-    // The row's request values under the table's grid row names: rowNo, with withId detailId,
-    // and with withDelete isDelete.
-    void WriteRowParams(const Table& table, int indent, bool withId, bool withDelete);
+    // How a row walk reads a row's key, "detailId": not at all, refusing the save when it is no
+    // number, or as null then (a posted row shown again).
+    enum class RowKey
+    {
+        none,
+        refused,
+        shown,
+    };
+    // The walk's end at the first row without its numbering input, then the row's key.
+    void WriteRowWalkEnd(const Table& table, int indent, RowKey key);
+    // The row's request values under the table's grid row names: rowNo, and with withDelete
+    // isDelete.
+    void WriteRowParams(const Table& table, int indent, bool withDelete);
     // The Pre hook, the action and the Post hook of a detail row, or the save's refusal.
     void WriteDetailCall(const CString& dataObject, const char* action, const char* message,
                          int indent);
@@ -82,13 +91,17 @@ private:
     // The generated test that the stored row detailId of the table belongs to basicId, which
     // locks the row for the save.
     CString DetailOwnedTest(const Table& table) const;
+    // The stored row detailId of the table, "dtRecord": what a save keeps of it; none for a row
+    // not yet stored.
+    void WriteStoredRowRecord(const Table& table, int indent);
     // The posted values of the table's controls and the "values" array handed to SetValues.
     void WriteValuesArray(const Table& table, int indent, bool update);
     // The statement that locks the master record "id" for the handler's save: a save of the
     // record's rows waits for another one, whose rows it then counts.
     CString MasterLockString() const;
-    // The master key from the request, or from its hidden control on an upload page.
-    void WriteRequestKey(const char* local, int indent);
+    // The master key from the request, or from its hidden control on an upload page: one that is
+    // no number refuses the save (refuses), or is read as null.
+    void WriteRequestKey(const char* local, int indent, bool refuses);
     // The handler's answer: a redirect on an upload page, else the grids and the message as XML,
     // keeping savedMessage, when it is the answer, for the Add page that the script goes to.
     void WriteReply(int indent, const char* savedMessage = nullptr);
@@ -99,10 +112,10 @@ private:
     // On an upload page, showRefusedUpdate() and the answer to a request over the site's limit,
     // which returns to the page (its file name after the page's name) of the record key.
     void WriteUploadReplies(const char* page, const CString& key);
-    // The catch blocks with the refusal's (refusesRows) and the server's message, answered like
-    // the try block, or with showsRefusal shown on the page. savesUploads: the handler
-    // saves uploaded files, removed when its record is not saved.
-    void WriteCatch(int indent, bool savesUploads, bool refusesRows, bool showsRefusal);
+    // The catch blocks with the refusal's and the server's message, answered like the try block,
+    // or with showsRefusal shown on the page. savesUploads: the handler saves uploaded files,
+    // removed when its save is dropped.
+    void WriteCatch(int indent, bool savesUploads, bool showsRefusal);
     void WriteCatchBlock(int indent, const char* exception, const char* message, bool showsRefusal);
     // fillPostedGridFor<T>(): the table's grid rows as the page posted them, for the page that
     // shows a refused save, each row through the row method of the stored rows, every value as

@@ -173,7 +173,7 @@ void TransactionDataClassWriter::WriteSelectAllRecords()
 
 void TransactionDataClassWriter::WriteSetValues()
 {
-    m_textFile.Write(2, "public void SetValues(string[,] values)\n");
+    m_textFile.Write(2, "public void SetValues(Object[,] values)\n");
     m_textFile.Write(2, "{\n");
     m_textFile.Write(3, "UtilHandler util = new UtilHandler();\n");
     for (const Field* field : m_table->GetFields())

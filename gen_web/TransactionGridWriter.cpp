@@ -430,7 +430,8 @@ void TransactionGridWriter::WriteDataCell(const FieldRep& control, int indent)
         m_out.Write(indent,
                     m_isCheckedDeclared ? "is_checked = false;\n" : "bool is_checked = false;\n");
         m_isCheckedDeclared = true;
-        m_out.Write(indent, "if(valueString == \"on\")\n");
+        m_out.Write(indent, "if(%s != null)\n",
+                    m_fragments.ShownValue(control, "valueString", /*detailRow=*/true));
         m_out.Write(indent + 1, "is_checked = true;\n");
         m_out.Write(indent,
                     "w.WriteInputField(\"checkbox\", valueString, idString, null, null, %s, %s, "
@@ -770,7 +771,9 @@ void TransactionGridWriter::WriteFillGridMethod(Table& table, int indent)
         m_out.Write(i + 2, "return;\n");
         m_out.Write(i + 1, "}\n");
     }
-    m_out.Write(i + 1, "String primaryKey = this.Request.Params[\"%s\"];\n",
+    m_out.Write(i + 1,
+                "String primaryKey = new UtilHandler().ToSqlNumber(this.Request.Params[\"%s\"], "
+                "null);\n",
                 GetPrimaryKeyName(m_transaction.GetBasicTable()));
     m_out.Write(i + 1, "DataTable dataTable = m_%s.SelectRecordFor%s(primaryKey);\n", name,
                 foreignKey->GetFieldName());
@@ -798,18 +801,16 @@ void TransactionGridWriter::WriteFillGridMethod(Table& table, int indent)
     {
         m_out.Write(i + 3, "if (columnName.Equals(\"%s\"))\n", column);
         m_out.Write(i + 3, "{\n");
+        // The row shows a stored value as the control shows it, a check box's value as stored
+        // (its cell tells whether it is checked).
         m_out.Write(i + 4, "valueString = %s;\n",
-                    control != nullptr ? CodeBehindFragments::StoredValueText(*control, "r[j]")
-                                       : CString("r[j].ToString()"));
+                    control != nullptr && ControlKind(*control) != FieldRepData::CheckBox
+                        ? m_fragments.ShownValue(*control, "r[j]", /*detailRow=*/true)
+                        : CString("r[j].ToString()"));
         m_out.Write(i + 4, "FieldValues s = new FieldValues();\n");
         m_out.Write(i + 4, "s.m_fieldName = \"%s\";\n",
                     control != nullptr ? ControlName(*control) : column);
-        // The row shows a stored date in the page's form, as a posted row shows it as typed.
-        if (control != nullptr && ControlKind(*control) == FieldRepData::DateControl &&
-            m_fragments.ShowsDatesTurned())
-            m_out.Write(i + 4, "s.m_value = new UtilHandler().ShownDate(valueString);\n");
-        else
-            m_out.Write(i + 4, "s.m_value = valueString;\n");
+        m_out.Write(i + 4, "s.m_value = valueString;\n");
         m_out.Write(i + 4, "strA.Add(s);\n");
         m_out.Write(i + 3, "}\n");
     }

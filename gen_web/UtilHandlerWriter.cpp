@@ -42,6 +42,7 @@ void UtilHandlerWriter::Write()
     WritePrintedReports();
     m_file.Write(1, "}\n");
     WriteFieldValues();
+    WriteKeptColumn();
     WriteSaveRefusedException();
     WriteApplicationModule();
     m_file.Write(0, "}\n");
@@ -124,181 +125,276 @@ void UtilHandlerWriter::WriteGetDateAsMMDDYYYY()
 void UtilHandlerWriter::WriteSqlHelpers()
 {
     WriteCodeLines(
-        m_file, {
-                    {2, "public String ReplaceSingleQuoteInString(String convertString)"},
-                    {2, "{"},
-                    {3, "if (convertString == null)"},
-                    {4, "return convertString;"},
-                    {3, "return convertString.Replace(\"'\", \"''\");"},
-                    {2, "}"},
-                    {2, "//The number as a statement takes it (no sign but \"-\", no leading "
-                        "zeros, no trailing"},
-                    {2, "//zeros after the point, 38 digits at most) when the value is a "
-                        "decimal number, else refused"},
-                    {2, "public String ToSqlNumber(String value, String refused)"},
-                    {2, "{"},
-                    {3, "bool negative, point;"},
-                    {3, "String whole, fraction;"},
-                    {3, "if (!NumberParts(value, out negative, out whole, out fraction, out "
-                        "point) || whole.Length + fraction.Length > 38)"},
-                    {4, "return refused;"},
-                    {3, "String number = (whole.Length == 0 ? \"0\" : whole) + "
-                        "(fraction.Length == 0 ? \"\" : \".\" + fraction);"},
-                    {3, "return negative && number != \"0\" ? \"-\" + number : number;"},
-                    {2, "}"},
-                    {2, "//A float as a statement takes it: a number as ToSqlNumber takes it, "
-                        "with an optional exponent"},
-                    {2, "//(\"1.5E-30\", as a float's box shows a number whose digits would not "
-                        "fit), that a double holds"},
-                    {2, "//without rounding it to zero or beyond its range; else refused"},
-                    {2, "public String ToSqlFloat(String value, String refused)"},
-                    {2, "{"},
-                    {3, "if (value == null)"},
-                    {4, "return refused;"},
-                    {3, "String number = BlankTrimmed(value);"},
-                    {3, "int at = number.IndexOfAny(new char[] { 'e', 'E' });"},
-                    {3, "String mantissa = ToSqlNumber(at < 0 ? number : number.Substring(0, at), "
-                        "null);"},
-                    {3, "if (mantissa == null || at < 0)"},
-                    {4, "return mantissa == null ? refused : mantissa;"},
-                    {3, "if (at > 0 && IsBlank(number[at - 1]))"},
-                    {4, "return refused;"},
-                    {3, "String exponent = number.Substring(at + 1);"},
-                    {3, "int first = exponent.Length > 0 && (exponent[0] == '-' || exponent[0] "
-                        "== '+') ? 1 : 0;"},
-                    {3, "if (exponent.Length == first || exponent.Length - first > 4)"},
-                    {4, "return refused;"},
-                    {3, "for (int i = first; i < exponent.Length; i++)"},
-                    {3, "{"},
-                    {4, "if (exponent[i] < '0' || exponent[i] > '9')"},
-                    {5, "return refused;"},
-                    {3, "}"},
-                    {3, "String sql = mantissa + \"E\" + Int32.Parse(exponent, "
-                        "System.Globalization.CultureInfo.InvariantCulture);"},
-                    {3, "double parsed;"},
-                    {3, "if (!Double.TryParse(sql, System.Globalization.NumberStyles.Float, "
-                        "System.Globalization.CultureInfo.InvariantCulture, out parsed) ||"},
-                    {4, "Double.IsInfinity(parsed) || (parsed == 0 && mantissa != \"0\"))"},
-                    {4, "return refused;"},
-                    {3, "return mantissa == \"0\" ? mantissa : sql;"},
-                    {2, "}"},
-                    {2, "//A value that a save keeps as its column holds it begins with KEPT, "
-                        "which no post"},
-                    {2, "//carries (one holding a control character is refused), followed by "
-                        "the statement's"},
-                    {2, "//expression of the stored value (KeptValue)"},
-                    {2, "public const String KEPT = \"\\u0000\";"},
-                    {2, "//The value of a record's column kept as it stands: the column read "
-                        "from the record in the"},
-                    {2, "//statement itself, so that nothing of it is turned into text and "
-                        "back"},
-                    {2, "public String KeptValue(String table, String column, String key, "
-                        "String id)"},
-                    {2, "{"},
-                    {3, "return KEPT + \"(SELECT \" + column + \" FROM \" + table + \" WHERE \" "
-                        "+ key + \" = \" + ToSqlNumber(id, \"0\") + \")\";"},
-                    {2, "}"},
-                    {2, "public static bool IsKept(String value)"},
-                    {2, "{"},
-                    {3, "return value != null && value.Length > 0 && value[0] == KEPT[0];"},
-                    {2, "}"},
-                    {2, "//How a page shows a stored value in a control: as text (a float "
-                        "by ShownNumber), a date"},
-                    {2, "//in the page's form (ShownDate), a choice (ShownChoice), a radio "
-                        "list's value trimmed"},
-                    {2, "public const int SHOWN_TEXT = 0;"},
-                    {2, "public const int SHOWN_DATE = 1;"},
-                    {2, "public const int SHOWN_CHOICE = 2;"},
-                    {2, "public const int SHOWN_TRIMMED = 3;"},
-                    {2, "//The value kept when a post sends back what the page shows (shown) of "
-                        "the column's stored"},
-                    {2, "//value in the record's first row (a character that the page cannot "
-                        "show as U+FFFD): an"},
-                    {2, "//untouched field keeps what its column holds; else null"},
-                    {2, "public String KeptIfShown(String posted, DataTable record, String "
-                        "column, int shown, String kept)"},
-                    {2, "{"},
-                    {3, "if (posted == null || record.Rows.Count == 0 || "
-                        "!record.Columns.Contains(column))"},
-                    {4, "return null;"},
-                    {3, "Object stored = record.Rows[0][column];"},
-                    {3, "String text = shown == SHOWN_CHOICE ? ShownChoice(stored) : shown == "
-                        "SHOWN_TRIMMED ? stored.ToString().Trim() :"},
-                    {4, "shown == SHOWN_DATE ? ShownDate(stored.ToString()) : "
-                        "ShownNumber(stored);"},
-                    {3, "return posted == text || posted == CarriedText(text) ? kept : null;"},
-                    {2, "}"},
-                    {2, "//How SqlValue writes a value: a quoted text, a number, a float"},
-                    {2, "public const int SQL_TEXT = 0;"},
-                    {2, "public const int SQL_NUMBER = 1;"},
-                    {2, "public const int SQL_FLOAT = 2;"},
-                    {2, "//A field's value as a statement takes it: the stored value's expression "
-                        "for a value kept,"},
-                    {2, "//\"null\" for none, a text quoted (null as empty), a number as "
-                        "ToSqlNumber or ToSqlFloat takes it, else \"null\""},
-                    {2, "public String SqlValue(String value, int kind)"},
-                    {2, "{"},
-                    {3, "if (IsKept(value))"},
-                    {4, "return value.Substring(KEPT.Length);"},
-                    {3, "if (value == \"null\")"},
-                    {4, "return \"null\";"},
-                    {3, "if (kind == SQL_TEXT)"},
-                    {4, "return \"N'\" + ReplaceSingleQuoteInString(value) + \"'\";"},
-                    {3, "return kind == SQL_FLOAT ? ToSqlFloat(value, \"null\") : "
-                        "ToSqlNumber(value, \"null\");"},
-                    {2, "}"},
-                    {2, "//The parts of a number text (blanks, an optional sign, digits with an "
-                        "optional point): the sign,"},
-                    {2, "//the digits before the point without leading zeros, those after it "
-                        "without trailing zeros and"},
-                    {2, "//whether it has a point; false for any other text, as the pages' "
-                        "scripts read numbers"},
-                    {2, "static bool NumberParts(String value, out bool negative, out String "
-                        "whole, out String fraction, out bool point)"},
-                    {2, "{"},
-                    {3, "negative = point = false;"},
-                    {3, "whole = fraction = \"\";"},
-                    {3, "if (value == null)"},
-                    {4, "return false;"},
-                    {3, "String number = BlankTrimmed(value);"},
-                    {3, "int i = 0;"},
-                    {3, "if (i < number.Length && (number[i] == '-' || number[i] == '+'))"},
-                    {4, "negative = number[i++] == '-';"},
-                    {3, "int start = i;"},
-                    {3, "while (i < number.Length && number[i] >= '0' && number[i] <= '9')"},
-                    {4, "i++;"},
-                    {3, "whole = number.Substring(start, i - start).TrimStart('0');"},
-                    {3, "int digits = i - start;"},
-                    {3, "if (i < number.Length && number[i] == '.')"},
-                    {3, "{"},
-                    {4, "point = true;"},
-                    {4, "start = ++i;"},
-                    {4, "while (i < number.Length && number[i] >= '0' && number[i] <= '9')"},
-                    {5, "i++;"},
-                    {4, "fraction = number.Substring(start, i - start).TrimEnd('0');"},
-                    {4, "digits += i - start;"},
-                    {3, "}"},
-                    {3, "return digits > 0 && i == number.Length;"},
-                    {2, "}"},
-                    {2, "//A blank of the pages' scripts (JavaScript's \\s): the server trims "
-                        "the same"},
-                    {2, "public static bool IsBlank(char c)"},
-                    {2, "{"},
-                    {3, "return c == ' ' || (c >= '\\t' && c <= '\\r') || c == '\\u00A0' "
-                        "|| c == '\\u1680' || (c >= '\\u2000' && c <= '\\u200A') ||"},
-                    {4, "c == '\\u2028' || c == '\\u2029' || c == '\\u202F' || c == "
-                        "'\\u205F' || c == '\\u3000' || c == '\\uFEFF';"},
-                    {2, "}"},
-                    {2, "public static String BlankTrimmed(String text)"},
-                    {2, "{"},
-                    {3, "int start = 0, end = text.Length;"},
-                    {3, "while (start < end && IsBlank(text[start]))"},
-                    {4, "start++;"},
-                    {3, "while (end > start && IsBlank(text[end - 1]))"},
-                    {4, "end--;"},
-                    {3, "return text.Substring(start, end - start);"},
-                    {2, "}"},
-                });
+        m_file,
+        {
+            {2, "public String ReplaceSingleQuoteInString(String convertString)"},
+            {2, "{"},
+            {3, "if (convertString == null)"},
+            {4, "return convertString;"},
+            {3, "return convertString.Replace(\"'\", \"''\");"},
+            {2, "}"},
+            {2, "//The number as a statement takes it (no sign but \"-\", no leading "
+                "zeros, no trailing"},
+            {2, "//zeros after the point, 38 digits at most) when the value is a "
+                "decimal number, else refused"},
+            {2, "public String ToSqlNumber(String value, String refused)"},
+            {2, "{"},
+            {3, "bool negative, point;"},
+            {3, "String whole, fraction;"},
+            {3, "if (!NumberParts(value, out negative, out whole, out fraction, out "
+                "point) || whole.Length + fraction.Length > 38)"},
+            {4, "return refused;"},
+            {3, "String number = (whole.Length == 0 ? \"0\" : whole) + "
+                "(fraction.Length == 0 ? \"\" : \".\" + fraction);"},
+            {3, "return negative && number != \"0\" ? \"-\" + number : number;"},
+            {2, "}"},
+            {2, "//A float as a statement takes it: a number as ToSqlNumber takes it, "
+                "with an optional exponent"},
+            {2, "//(\"1.5E-30\", as a float's box shows a number whose digits would not "
+                "fit), that a double holds"},
+            {2, "//without rounding it to zero or beyond its range; else refused"},
+            {2, "public String ToSqlFloat(String value, String refused)"},
+            {2, "{"},
+            {3, "if (value == null)"},
+            {4, "return refused;"},
+            {3, "String number = BlankTrimmed(value);"},
+            {3, "int at = number.IndexOfAny(new char[] { 'e', 'E' });"},
+            {3, "String mantissa = ToSqlNumber(at < 0 ? number : number.Substring(0, at), "
+                "null);"},
+            {3, "if (mantissa == null || at < 0)"},
+            {4, "return mantissa == null ? refused : mantissa;"},
+            {3, "if (at > 0 && IsBlank(number[at - 1]))"},
+            {4, "return refused;"},
+            {3, "String exponent = number.Substring(at + 1);"},
+            {3, "int first = exponent.Length > 0 && (exponent[0] == '-' || exponent[0] "
+                "== '+') ? 1 : 0;"},
+            {3, "if (exponent.Length == first || exponent.Length - first > 4)"},
+            {4, "return refused;"},
+            {3, "for (int i = first; i < exponent.Length; i++)"},
+            {3, "{"},
+            {4, "if (exponent[i] < '0' || exponent[i] > '9')"},
+            {5, "return refused;"},
+            {3, "}"},
+            {3, "String sql = mantissa + \"E\" + Int32.Parse(exponent, "
+                "System.Globalization.CultureInfo.InvariantCulture);"},
+            {3, "double parsed;"},
+            {3, "if (!Double.TryParse(sql, System.Globalization.NumberStyles.Float, "
+                "System.Globalization.CultureInfo.InvariantCulture, out parsed) ||"},
+            {4, "Double.IsInfinity(parsed) || (parsed == 0 && mantissa != \"0\"))"},
+            {4, "return refused;"},
+            {3, "return mantissa == \"0\" ? mantissa : sql;"},
+            {2, "}"},
+            {2, "//A value that a save keeps as its record holds it is a KeptColumn (Kept), an "
+                "object of its"},
+            {2, "//own that no text of a post, a cookie or the database is"},
+            {2, "//The column of the record that the key id names, kept as it stands: the "
+                "statement reads it"},
+            {2, "//from the record itself, so that nothing of it is turned into text and back"},
+            {2, "public KeptColumn Kept(String table, String column, String key, String id)"},
+            {2, "{"},
+            {3, "return new KeptColumn(\"(SELECT \" + column + \" FROM \" + table + \" WHERE \" + "
+                "key + \" = \" + ReadKey(id, key) + \")\");"},
+            {2, "}"},
+            {2, "//How a page shows a stored value in a control, which its post sends back "
+                "untouched: a text"},
+            {2, "//area's text, a date in the page's form (ShownDate), a list's choice "
+                "(ShownChoice), a radio"},
+            {2, "//list's item (ShownItem), a one-line box's text, a check box's \"on\" when it is "
+                "checked (null"},
+            {2, "//when it is not); a float as ShownNumber writes it"},
+            {2, "public const int SHOWN_TEXT = 0;"},
+            {2, "public const int SHOWN_DATE = 1;"},
+            {2, "public const int SHOWN_CHOICE = 2;"},
+            {2, "public const int SHOWN_TRIMMED = 3;"},
+            {2, "public const int SHOWN_LINE = 4;"},
+            {2, "public const int SHOWN_CHECK = 5;"},
+            {2, "//What a control of the shown kind shows for the stored value; the items of a "
+                "radio list"},
+            {2, "public String Shown(Object stored, int shown, String[] items)"},
+            {2, "{"},
+            {3, "if (shown == SHOWN_CHOICE)"},
+            {4, "return ShownChoice(stored);"},
+            {3, "if (shown == SHOWN_TRIMMED)"},
+            {4, "return ShownItem(stored, items);"},
+            {3, "if (shown == SHOWN_CHECK)"},
+            {4, "return stored.ToString().Trim() == \"on\" ? \"on\" : null;"},
+            {3, "if (shown == SHOWN_DATE)"},
+            {4, "return ShownDate(stored.ToString());"},
+            {3, "return ShownNumber(stored);"},
+            {2, "}"},
+            {2, "public String Shown(Object stored, int shown)"},
+            {2, "{"},
+            {3, "return Shown(stored, shown, null);"},
+            {2, "}"},
+            {2, "//The item of a radio list that shows a stored value: the one of the value "
+                "trimmed, else the"},
+            {2, "//last; the value trimmed when the list has none"},
+            {2, "public String ShownItem(Object stored, String[] items)"},
+            {2, "{"},
+            {3, "String value = stored.ToString().Trim();"},
+            {3, "if (items == null || items.Length == 0 || (value.Length > 0 && "
+                "Array.IndexOf(items, value) >= 0))"},
+            {4, "return value;"},
+            {3, "return items[items.Length - 1];"},
+            {2, "}"},
+            {2, "//True when the post sends back what a control of the shown kind shows (text) as "
+                "a browser"},
+            {2, "//sends it: a one-line box's value without line breaks, a text area's with its "
+                "line ends"},
+            {2, "//of another kind and without a first line break (which the page's markup "
+                "drops), a character"},
+            {2, "//that the page cannot show as U+FFFD"},
+            {2, "public bool IsSentBack(String posted, String text, int shown)"},
+            {2, "{"},
+            {3, "if (posted == null || text == null)"},
+            {4, "return posted == text;"},
+            {3, "if (shown == SHOWN_LINE || shown == SHOWN_DATE)"},
+            {4, "text = text.Replace(\"\\r\", \"\").Replace(\"\\n\", \"\");"},
+            {3, "else if (shown == SHOWN_TEXT)"},
+            {3, "{"},
+            {4, "posted = OneLineEnd(posted);"},
+            {4, "text = OneLineEnd(text);"},
+            {4, "if (text.Length > 0 && text[0] == '\\n' && (posted.Length == 0 || posted[0] != "
+                "'\\n'))"},
+            {5, "text = text.Substring(1);"},
+            {3, "}"},
+            {3, "return posted == text || posted == CarriedText(text);"},
+            {2, "}"},
+            {2, "//The text with CR LF and CR as LF, as a text area holds it"},
+            {2, "static String OneLineEnd(String text)"},
+            {2, "{"},
+            {3, "return text.Replace(\"\\r\\n\", \"\\n\").Replace('\\r', '\\n');"},
+            {2, "}"},
+            {2, "//The column kept (kept) when the post sends back what a control of the shown "
+                "kind shows of"},
+            {2, "//its stored value in the record's first row; else, and without a row, null"},
+            {2, "public Object KeptIfSentBack(String posted, DataTable record, String column, int "
+                "shown, String[] items, KeptColumn kept)"},
+            {2, "{"},
+            {3, "if (record.Rows.Count == 0 || !record.Columns.Contains(column))"},
+            {4, "return null;"},
+            {3, "return IsSentBack(posted, Shown(record.Rows[0][column], shown, items), shown) ? "
+                "kept : null;"},
+            {2, "}"},
+            {2, "//How SqlValue writes a value: a quoted text, a number, a float"},
+            {2, "public const int SQL_TEXT = 0;"},
+            {2, "public const int SQL_NUMBER = 1;"},
+            {2, "public const int SQL_FLOAT = 2;"},
+            {2, "//A field's value as a statement takes it: the stored value's expression for a "
+                "column kept,"},
+            {2, "//\"null\" for none, a text quoted (null as empty), a number as ToSqlNumber or "
+                "ToSqlFloat takes"},
+            {2, "//it, else \"null\""},
+            {2, "public String SqlValue(Object value, int kind)"},
+            {2, "{"},
+            {3, "KeptColumn kept = value as KeptColumn;"},
+            {3, "if (kept != null)"},
+            {4, "return kept.Sql;"},
+            {3, "String text = value == null ? null : value.ToString();"},
+            {3, "if (text == \"null\")"},
+            {4, "return \"null\";"},
+            {3, "if (kind == SQL_TEXT)"},
+            {4, "return \"N'\" + ReplaceSingleQuoteInString(text ?? \"\") + \"'\";"},
+            {3, "return kind == SQL_FLOAT ? ToSqlFloat(text, \"null\") : ToSqlNumber(text, "
+                "\"null\");"},
+            {2, "}"},
+            {2, "//A record's key that the request names (a posted or hidden field, the query): "
+                "the number as a"},
+            {2, "//statement takes it. Anything else refuses the save naming the field: it is "
+                "never read as"},
+            {2, "//another record's key"},
+            {2, "public String ReadKey(String value, String name)"},
+            {2, "{"},
+            {3, "if (!FitsNumberRule(value, READ_NUMBER | READ_BIGINT))"},
+            {4,
+             "throw new SaveRefusedException(\"The form did not send a valid \" + name + \".\");"},
+            {3, "return ToSqlNumber(value, null);"},
+            {2, "}"},
+            {2, "//For pages written by earlier builds, which keep a stored value as a text: the "
+                "column of the"},
+            {2, "//record that the key id names as a save writes it back, \"null\" for none (an "
+                "empty text"},
+            {2, "//too), a date month first, a float in full"},
+            {2, "public String KeptValue(String table, String column, String key, String id)"},
+            {2, "{"},
+            {3, "DataTable record = new DBHandler().ExecuteQuery(\"SELECT \" + column + \" FROM \" "
+                "+ table + \" WHERE \" + key + \" = \" + ReadKey(id, key));"},
+            {3, "if (record.Rows.Count == 0 || record.Rows[0][0] is DBNull)"},
+            {4, "return \"null\";"},
+            {3, "Object stored = record.Rows[0][0];"},
+            {3, "if (stored is DateTime)"},
+            {4, "return ((DateTime)stored).ToString(\"MM/dd/yyyy HH:mm:ss.fff\", "
+                "System.Globalization.CultureInfo.InvariantCulture);"},
+            {3, "if (stored is Double)"},
+            {4, "return ((Double)stored).ToString(\"R\", "
+                "System.Globalization.CultureInfo.InvariantCulture);"},
+            {3,
+             "return Convert.ToString(stored, System.Globalization.CultureInfo.InvariantCulture);"},
+            {2, "}"},
+            {2, "//For pages written by earlier builds: kept when the post sends back what the "
+                "page shows of"},
+            {2, "//the column's stored value in the record's first row, else null"},
+            {2, "public String KeptIfShown(String posted, DataTable record, String column, int "
+                "shown, String kept)"},
+            {2, "{"},
+            {3,
+             "if (posted == null || record.Rows.Count == 0 || !record.Columns.Contains(column))"},
+            {4, "return null;"},
+            {3, "return IsSentBack(posted, Shown(record.Rows[0][column], shown), shown) ? kept : "
+                "null;"},
+            {2, "}"},
+            {2, "//The parts of a number text (blanks, an optional sign, digits with an "
+                "optional point): the sign,"},
+            {2, "//the digits before the point without leading zeros, those after it "
+                "without trailing zeros and"},
+            {2, "//whether it has a point; false for any other text, as the pages' "
+                "scripts read numbers"},
+            {2, "static bool NumberParts(String value, out bool negative, out String "
+                "whole, out String fraction, out bool point)"},
+            {2, "{"},
+            {3, "negative = point = false;"},
+            {3, "whole = fraction = \"\";"},
+            {3, "if (value == null)"},
+            {4, "return false;"},
+            {3, "String number = BlankTrimmed(value);"},
+            {3, "int i = 0;"},
+            {3, "if (i < number.Length && (number[i] == '-' || number[i] == '+'))"},
+            {4, "negative = number[i++] == '-';"},
+            {3, "int start = i;"},
+            {3, "while (i < number.Length && number[i] >= '0' && number[i] <= '9')"},
+            {4, "i++;"},
+            {3, "whole = number.Substring(start, i - start).TrimStart('0');"},
+            {3, "int digits = i - start;"},
+            {3, "if (i < number.Length && number[i] == '.')"},
+            {3, "{"},
+            {4, "point = true;"},
+            {4, "start = ++i;"},
+            {4, "while (i < number.Length && number[i] >= '0' && number[i] <= '9')"},
+            {5, "i++;"},
+            {4, "fraction = number.Substring(start, i - start).TrimEnd('0');"},
+            {4, "digits += i - start;"},
+            {3, "}"},
+            {3, "return digits > 0 && i == number.Length;"},
+            {2, "}"},
+            {2, "//A blank of the pages' scripts (JavaScript's \\s): the server trims "
+                "the same"},
+            {2, "public static bool IsBlank(char c)"},
+            {2, "{"},
+            {3, "return c == ' ' || (c >= '\\t' && c <= '\\r') || c == '\\u00A0' "
+                "|| c == '\\u1680' || (c >= '\\u2000' && c <= '\\u200A') ||"},
+            {4, "c == '\\u2028' || c == '\\u2029' || c == '\\u202F' || c == "
+                "'\\u205F' || c == '\\u3000' || c == '\\uFEFF';"},
+            {2, "}"},
+            {2, "public static String BlankTrimmed(String text)"},
+            {2, "{"},
+            {3, "int start = 0, end = text.Length;"},
+            {3, "while (start < end && IsBlank(text[start]))"},
+            {4, "start++;"},
+            {3, "while (end > start && IsBlank(text[end - 1]))"},
+            {4, "end--;"},
+            {3, "return text.Substring(start, end - start);"},
+            {2, "}"},
+        });
 }
 
 void UtilHandlerWriter::WritePostedValueReader()
@@ -519,7 +615,11 @@ void UtilHandlerWriter::WritePostedValueReader()
             {3, "digits = (negative ? \"-\" : \"\") + digits;"},
             {3, "return ToSqlNumber(digits, null) != null ? digits : text;"},
             {2, "}"},
-            {2, "//A stored choice as a combo's post sends it: \"null\" (the None item) for none"},
+            {2, "//A stored choice as a combo's post sends it: \"null\" for none, the value of its "
+                "None "
+                "item or of the"},
+            {2, "//empty item that ControlFieldHandler.SelectStoredChoice adds where the list has "
+                "none"},
             {2, "public String ShownChoice(Object stored)"},
             {2, "{"},
             {3, "String text = stored == null ? \"\" : stored.ToString();"},
@@ -545,35 +645,43 @@ void UtilHandlerWriter::WriteGetValueOfField()
 
 void UtilHandlerWriter::WriteGetValueOfVariable()
 {
-    WriteCodeLines(m_file,
-                   {
-                       {2, "public string GetValueOfVariable(string varName, string[,] values)"},
-                       {2, "{"},
-                       {3, "string value = \"null\";"},
-                       {3, "for (int i = 0; i < values.GetLength(0); i++)"},
-                       {3, "{"},
-                       {4, "if (values[i, 0] == varName)"},
-                       {4, "{"},
-                       {5, "value = values[i, 1];"},
-                       {5, "if (value == \"\")"},
-                       {6, "value = \"null\";"},
-                       {5, "break;"},
-                       {4, "}"},
-                       {3, "}"},
-                       {3, "return value;"},
-                       {2, "}"},
-                       {2, "//The text posted as it stands, \"\" when none: a password, where "
-                           "\"null\" is a text like any other"},
-                       {2, "public string GetTextOfVariable(string varName, string[,] values)"},
-                       {2, "{"},
-                       {3, "for (int i = 0; i < values.GetLength(0); i++)"},
-                       {3, "{"},
-                       {4, "if (values[i, 0] == varName)"},
-                       {5, "return values[i, 1] == null ? \"\" : values[i, 1];"},
-                       {3, "}"},
-                       {3, "return \"\";"},
-                       {2, "}"},
-                   });
+    WriteCodeLines(
+        m_file,
+        {
+            {2, "public string GetValueOfVariable(string varName, string[,] values)"},
+            {2, "{"},
+            {3, "Object value = GetValueOfVariable(varName, (Object[,])values);"},
+            {3, "return value as String;"},
+            {2, "}"},
+            {2, "//The value given for the name: a column kept, a text (\"null\" for an empty "
+                "one), null; \"null\" for none"},
+            {2, "public Object GetValueOfVariable(String varName, Object[,] values)"},
+            {2, "{"},
+            {3, "for (int i = 0; i < values.GetLength(0); i++)"},
+            {3, "{"},
+            {4, "if (!(values[i, 0] is String) || (String)values[i, 0] != varName)"},
+            {5, "continue;"},
+            {4, "Object value = values[i, 1];"},
+            {4, "return value is String && (String)value == \"\" ? \"null\" : value;"},
+            {3, "}"},
+            {3, "return \"null\";"},
+            {2, "}"},
+            {2, "//The text posted as it stands, \"\" when none: a password, where "
+                "\"null\" is a text like any other"},
+            {2, "public string GetTextOfVariable(string varName, string[,] values)"},
+            {2, "{"},
+            {3, "return GetTextOfVariable(varName, (Object[,])values);"},
+            {2, "}"},
+            {2, "public String GetTextOfVariable(String varName, Object[,] values)"},
+            {2, "{"},
+            {3, "for (int i = 0; i < values.GetLength(0); i++)"},
+            {3, "{"},
+            {4, "if (values[i, 0] is String && (String)values[i, 0] == varName)"},
+            {5, "return values[i, 1] as String ?? \"\";"},
+            {3, "}"},
+            {3, "return \"\";"},
+            {2, "}"},
+        });
 }
 
 void UtilHandlerWriter::WriteGetFileName()
@@ -720,6 +828,28 @@ void UtilHandlerWriter::WriteFieldValues()
                                {1, "{"},
                                {2, "public String m_fieldName;"},
                                {2, "public String m_value;"},
+                               {1, "}"},
+                           });
+}
+
+void UtilHandlerWriter::WriteKeptColumn()
+{
+    WriteCodeLines(m_file, {
+                               {1, "//A column of a record that a save keeps as it stands, made by "
+                                   "UtilHandler.Kept: its value is"},
+                               {1, "//read by the statement from the record itself"},
+                               {1, "public sealed class KeptColumn"},
+                               {1, "{"},
+                               {2, "readonly String m_sql;"},
+                               {2, "internal KeptColumn(String sql)"},
+                               {2, "{"},
+                               {3, "m_sql = sql;"},
+                               {2, "}"},
+                               {2, "//The statement's expression of the stored value"},
+                               {2, "public String Sql"},
+                               {2, "{"},
+                               {3, "get { return m_sql; }"},
+                               {2, "}"},
                                {1, "}"},
                            });
 }
@@ -1046,16 +1176,20 @@ void UtilHandlerWriter::WriteRecordChecks()
             {3, "}"},
             {3, "return row;"},
             {2, "}"},
-            {2, "//True for no value (the None item) and for the key of a record of the table that "
-                "is not deleted:"},
-            {2, "//the values that a combo of the table offers; and the stored value that a "
-                "save keeps (KEPT)"},
+            {2, "//True for no value (\"null\", a list's item for none), a column kept and the key "
+                "of a record of the table that is"},
+            {2, "//not deleted: the values that a combo of the table offers, and the stored value "
+                "that "
+                "a save keeps"},
             {2,
-             "public bool IsOfferedKey(String table, String key, String value, bool softDeleted)"},
+             "public bool IsOfferedKey(String table, String key, Object value, bool softDeleted)"},
             {2, "{"},
-            {3, "if (String.IsNullOrEmpty(value) || value == \"null\" || IsKept(value))"},
+            {3, "if (value is KeptColumn)"},
             {4, "return true;"},
-            {3, "String number = ToSqlNumber(value, null);"},
+            {3, "String text = value as String;"},
+            {3, "if (String.IsNullOrEmpty(text) || text == \"null\")"},
+            {4, "return true;"},
+            {3, "String number = ToSqlNumber(text, null);"},
             {3, "if (number == null)"},
             {4, "return false;"},
             {3,
@@ -1064,6 +1198,18 @@ void UtilHandlerWriter::WriteRecordChecks()
             {3, "if (softDeleted)"},
             {4, "sqlString += \" AND Is_Deleted = 'N'\";"},
             {3, "return new DBHandler().ExecuteQuery(sqlString).Rows.Count > 0;"},
+            {2, "}"},
+            {2,
+             "//Refuses the save (refusal, the page's own word for it) naming the field caption, "
+             "in its row of a"},
+            {2, "//detail grid when row is set, when its value is not one that its list offers "
+                "(IsOfferedKey)"},
+            {2, "public void CheckOfferedKey(String table, String key, Object value, bool "
+                "softDeleted, String refusal, String caption, String row)"},
+            {2, "{"},
+            {3, "if (!IsOfferedKey(table, key, value, softDeleted))"},
+            {4, "throw new SaveRefusedException(refusal + \" Please select \" + caption + (row == "
+                "null ? \"\" : \" in row no \" + row) + \" among the choices offered.\");"},
             {2, "}"},
         });
 }
@@ -1406,6 +1552,14 @@ void UtilHandlerWriter::WriteXmlCharacterCheck()
             {2, "public bool HasUncarriedCharacter(String text)"},
             {2, "{"},
             {3, "return UncarriedIndex(text) >= 0;"},
+            {2, "}"},
+            {2, "//For pages written by earlier builds: true when a read-only box sent back its "
+                "stored text, which"},
+            {2, "//holds a character that no XML document can carry, as the page showed it"},
+            {2, "public bool IsStoredTextSentBack(String posted, String stored)"},
+            {2, "{"},
+            {3, "return posted != null && stored != null && HasUncarriedCharacter(stored) &&"},
+            {4, "(posted == stored || posted == CarriedText(stored));"},
             {2, "}"},
             {2, "//Where the character at the index stands as the user counts, from 1: a surrogate "
                 "pair is one character"},

@@ -60,6 +60,8 @@ private:
     void WriteUploadedFileHandler();
     void WriteUploadColumns();
     void WriteFieldValues();
+    // The class of a column that a save keeps as the record holds it.
+    void WriteKeptColumn();
     // The exception that ends a save which cannot be done whole.
     void WriteSaveRefusedException();
 

@@ -58,7 +58,7 @@ TEST(PostedControls, EveryKindIsRequiredExactlyWhereThePageDrawsIt)
             !formDraws || kind == FieldRepData::FileUpload,
             Holds(
                 ReadHostFile(forms.PageFolder() / "ordersUpdate.aspx.cs"),
-                "String notes = util.KeptValue(\"[orders]\", \"[notes]\", \"[orders_id]\", id);"));
+                "Object notes = util.Kept(\"[orders]\", \"[notes]\", \"[orders_id]\", id);"));
 
         TransactionProject sales;
         for (FieldRep* control : sales.Sale().GetFieldReps())
@@ -79,9 +79,9 @@ TEST(PostedControls, EveryKindIsRequiredExactlyWhereThePageDrawsIt)
         for (const std::string* code : {&add, &update})
             EXPECT_EQ(cell, Holds(*code, "util.ReadPosted(this.Request.Form[searchString], "
                                          "\"remark\""));
-        EXPECT_EQ(!cell, Holds(update, "String remark = (dtRecord.Rows.Count > 0 ? "
-                                       "util.KeptValue(\"[sale_line]\", \"[remark]\", "
-                                       "\"[sale_line_id]\", detailId) : \"null\");"));
+        EXPECT_EQ(!cell, Holds(update, "Object remark = dtRecord.Rows.Count > 0 ? "
+                                       "(Object)util.Kept(\"[sale_line]\", \"[remark]\", "
+                                       "\"[sale_line_id]\", detailId) : \"null\";"));
         const bool checked = Holds(markup, "document.getElementById(\"remark\"+i)");
         EXPECT_TRUE(cell || !checked);
         EXPECT_TRUE(kind != FieldRepData::TextBox || (cell && checked));

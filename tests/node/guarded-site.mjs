@@ -460,8 +460,8 @@ async function detailRowsStayWithTheirMaster() {
     `order 1's delete with order 2's row ran ${deleted.ran.join(" | ")}`);
 }
 
-// A delete with a key that is not a number runs nothing and says so; the message of the next
-// page is the one the site kept, never one of the address.
+// A delete with a key that is not a number runs nothing and says so, naming the key; the message
+// of the next page is the one the site kept, never one of the address.
 async function refusedDeletesSaySo() {
     const token = await admin.token(`${ui}/documentUpdate.aspx`);
     const refused = await changesOf(() => admin.request(`${ui}/documentUpdate.aspx`,
@@ -469,7 +469,7 @@ async function refusedDeletesSaySo() {
     check(refused.answer.status === 302 && /documentAdd\.aspx$/.test(refused.answer.location) && refused.ran.length === 0,
         `a delete with a refused key: ${refused.answer.status} to "${refused.answer.location}", ran ${refused.ran.join(" | ")}`);
     const shown = pageMessage((await admin.request(`${ui}/documentAdd.aspx`)).text);
-    check(shown === "Can not Delete Record!", `after a refused delete the page says "${shown}"`);
+    check(shown === "The form did not send a valid document_id.", `after a refused delete the page says "${shown}"`);
     const again = pageMessage((await admin.request(`${ui}/documentAdd.aspx`)).text);
     check(again === "", `the kept message is shown again: "${again}"`);
     const spoofed = await admin.request(`${ui}/documentAdd.aspx?MessageLabel=${encodeURIComponent("Your password expired")}`);
@@ -477,7 +477,7 @@ async function refusedDeletesSaySo() {
         `the address's message is shown: ${pageMessage(spoofed.text)}`);
     const order = await changesOf(() => admin.request(`${ui}/orderUpdate.aspx`,
         { form: { ACTION: "DELETE", order_basic_id: "0 or 1=1", REQUEST_TOKEN: token } }));
-    check(order.answer.text.includes("Can not Delete Record!") && order.ran.length === 0,
+    check(order.answer.text.includes("The form did not send a valid order_basic_id.") && order.ran.length === 0,
         `an order's delete with a refused key: ${plainText(order.answer.text)}, ran ${order.ran.join(" | ")}`);
     const listed = await changesOf(() => admin.request(`${ui}/document_Report_report.aspx`,
         { form: { ACTION: "DELETE", record_id: "3 or 1=1", REQUEST_TOKEN: token } }));

@@ -1,6 +1,7 @@
 // Saves records on the generated "Guard" site with its typed pages, served on a database, as the
 // administrator would in Chromium and as a client of its own would:
 //   node kept-records-site.mjs <base URL> <statement log> <screenshot prefix> <record pages> <pop-up form>
+//     <request reads>
 // Every page kind that stores a record (a master form with a field of every type, a
 // master-detail page with its detail rows, one with an upload, the account and password pages)
 // refuses a text the server cannot read, a field the post left out, a blank required field and
@@ -12,8 +13,10 @@
 // (typed-texts.mjs), and each says what its save did, the pop-up form's pages (by the form's page
 // name) on the page that opened them, a refused save on a page with an upload that the file
 // chosen was not kept (save-messages.mjs); a save untouched keeps what each record holds, and one
-// after the session ended says so (untouched-saves.mjs). Prints each failure and exits with their
-// number.
+// after the session ended says so (untouched-saves.mjs); no value a request carries in place of
+// another, at every place a page reads the request (the reads, as JSON, that the readers of its
+// Util class do not check), changes what it must not (request-reads.mjs). Prints each failure and
+// exits with their number.
 import fs from "node:fs";
 import os from "node:os";
 import path from "node:path";
@@ -21,9 +24,10 @@ import { launchChromium, plainText, watchedTab } from "./browser.mjs";
 import { answerMessage, inputTag, inputValue, pageMessage, siteClients, siteRun } from "./site-client.mjs";
 import { saveMessages } from "./save-messages.mjs";
 import { typedTexts } from "./typed-texts.mjs";
+import { requestReads } from "./request-reads.mjs";
 import { untouchedSaves } from "./untouched-saves.mjs";
 
-const [base, log, shots, recordPages, popUpForm] = process.argv.slice(2);
+const [base, log, shots, recordPages, popUpForm, uncheckedReads] = process.argv.slice(2);
 const ui = "BaseModule/UI";
 const { Client, login, pageForm } = siteClients(base, ui);
 const { failures, check, statements, query } = siteRun(log);
@@ -471,6 +475,9 @@ try {
     const popUps = pages.filter((page) => page.endsWith(`/${popUpForm}Add.aspx`) || page.endsWith(`/${popUpForm}Update.aspx`));
     await untouchedSaves({ tab, base, ui, pages, popUps, specs: texts.soundSaves(), Client, query, statements, check, shots, login: logIn });
     await saveMessages({ tab, base, pages, popUps, specs: texts.soundSaves(), query, check, shots, login: logIn });
+    const tamperer = new Client();
+    check((await login(tamperer, "admin", password)).status === 302, "the administrator cannot log in to tamper");
+    await requestReads({ base, pages, specs: texts.soundSaves(), admin: tamperer, pageForm, query, statements, check, reads: JSON.parse(uncheckedReads) });
     check(alerts.length === 0, `in Chromium, the page's script said ${alerts.join(" | ")}`);
     failures.push(...problems.map((problem) => `in Chromium: ${problem}`));
 } catch (error) {

@@ -79,9 +79,10 @@ export function typedTexts({ ui, admin, pageForm, query, statements, check }) {
             "deliveryadd.aspx": { fields: { ACTION: "ADD", ...delivery, id1: "0" }, upload: deliveryUpload },
             "deliveryupdate.aspx": { query: `delivery_basic_id=${ids.delivery}`, fields: { ACTION: "UPDATE", ...delivery, id1: ids.deliveryRow },
                 upload: deliveryUpload },
-            "pickadd.aspx": { fields: { ACTION: "ADD", note: "Picked", kind_1_choice: ids.category, kind_15_choice: ids.category, kept_float: "1.5" } },
+            "pickadd.aspx": { fields: { ACTION: "ADD", note: "Picked", kind_1_choice: ids.category, kind_15_choice: ids.category, kept_float: "1.5",
+                memo: "Kept" } },
             "pickupdate.aspx": { query: `pick_id=${ids.pick}`, key: "pick_id", fields: { ACTION: "UPDATE", pick_id: ids.pick, note: "Picked",
-                kind_1_choice: ids.category, kind_15_choice: ids.category } },
+                kind_1_choice: ids.category, kind_15_choice: ids.category, memo: "Kept" } },
             "documentadd.aspx": { fields: { ACTION: "ADD", title: "Deed" }, upload: { field: "scan", masters: ["title"] } },
             "documentupdate.aspx": { query: `document_id=${ids.document}`, fields: { ACTION: "UPDATE", title: "Deed" },
                 upload: { field: "scan", masters: ["title"] } },
@@ -220,7 +221,7 @@ export function typedTexts({ ui, admin, pageForm, query, statements, check }) {
             { field: "scan", masters: ["note", "tonnage"] });
         await saved("deliveryAdd.aspx", { ACTION: "ADD", note: "Crates", due: "05/04/2026", inp1: "1", id1: "0", item1: "crate", landed1: "5/4/2026" },
             { field: "receipt", masters: ["note", "due"] });
-        await saved("pickAdd.aspx", { ACTION: "ADD", note: "picked", kind_1_choice: "null", kind_15_choice: "null", kept_float: "" });
+        await saved("pickAdd.aspx", { ACTION: "ADD", note: "picked", kind_1_choice: "null", kind_15_choice: "null", kept_float: "", memo: "" });
         const last = (table, key) => `(SELECT max(${key}) FROM ${table})`;
         const values = query("SELECT (SELECT min(category_id) FROM category), (SELECT min(product_id) FROM product), " +
             "(SELECT min(sale_basic_id) FROM sale_basic), (SELECT min(sale_detail_id) FROM sale_detail), " +

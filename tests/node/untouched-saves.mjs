@@ -15,8 +15,13 @@ export async function untouchedSaves({ tab, base, ui, pages, popUps, specs, Clie
     // An account's Update page asks for a new password: no save of it is untouched.
     const asksPassword = (page) => "new_password" in specOf(page).fields;
     const tables = query("SELECT string_agg(table_name, ',') FROM information_schema.tables WHERE table_schema = 'public' AND table_type = 'BASE TABLE'").split(",");
-    const stored = () => query(`SELECT md5(string_agg(x, '|' ORDER BY x)) FROM (${
+    const stored = () => query(`SELECT string_agg(x, E'\\n' ORDER BY x) FROM (${
         tables.map((table) => `SELECT '${table}' || t::text AS x FROM ${table} t`).join(" UNION ALL ")}) s`);
+    // The rows that differ, as they were and as they are.
+    const changed = (before, after) => {
+        const was = new Set(before.split("\n")), is = new Set(after.split("\n"));
+        return [...[...was].filter((row) => !is.has(row)).map((row) => `was ${row}`), ...[...is].filter((row) => !was.has(row)).map((row) => `is ${row}`)].join("; ");
+    };
     const changes = (before) => statements().slice(before).filter((line) => !/^\s*select/i.test(line));
     const { open, act, shown } = pageActions({ tab, base, pages, popUps });
     const id = (page) => specOf(page).query.split("=")[1];
@@ -66,14 +71,25 @@ export async function untouchedSaves({ tab, base, ui, pages, popUps, specs, Clie
             `in Chromium, the float ${value} shown as "${box}" saved untouched says "${said}" and is stored as ${after}`);
     }
 
+    // Texts that the browser sends back changed: line breaks in a one-line box, which drops them
+    // from its value, on a page posting by script and on one posting its whole form, in a master
+    // field and in a detail row; line ends of each kind in a text area, which sends back its own,
+    // one first; a check box and a list stored NULL.
+    query(`UPDATE sale_basic SET note = E'a\\tb@x\\nc' WHERE sale_basic_id = ${id(`${ui}/saleUpdate.aspx`)}`);
+    query(`UPDATE sale_detail SET item = E'x\\r\\ny' WHERE sale_id = ${id(`${ui}/saleUpdate.aspx`)}`);
+    query(`UPDATE ship_basic SET note = E'ship\\nnote' WHERE ship_basic_id = ${id(`${ui}/shipUpdate.aspx`)}`);
+    query(`UPDATE pick SET memo = E'\\none\\rtwo\\nthree\\r\\nfour', kind_1_choice = NULL WHERE pick_id = ${id(`${ui}/pickUpdate.aspx`)}`);
+    query(`UPDATE product SET active = NULL, name = E'Ham\\rmer' WHERE product_id = ${product}`);
+
     // Every Update page saved untouched keeps every record as it was.
     let walked = 0;
     for (const page of updates.filter((page) => !asksPassword(page))) {
         const before = stored();
         await open(`${page}?${specOf(page).query}`);
         const said = await act("Update");
-        check(said === "Record Updated Successfully! (MessageClass)" && stored() === before,
-            `in Chromium, ${page} saved untouched says "${said}"${stored() === before ? "" : " and changed what the records hold"}`);
+        const after = stored();
+        check(said === "Record Updated Successfully! (MessageClass)" && after === before,
+            `in Chromium, ${page} saved untouched says "${said}"${after === before ? "" : `, changing ${JSON.stringify(changed(before, after))}`}`);
         walked++;
     }
     check(walked >= 7, `in Chromium, only ${walked} Update pages were saved untouched`);

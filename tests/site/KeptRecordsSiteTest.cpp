@@ -20,6 +20,9 @@
 #include "tests/site/SiteDatabase.h"
 
 #include <filesystem>
+#include <map>
+#include <regex>
+#include <sstream>
 #include <string>
 #include <utility>
 #include <vector>
@@ -46,6 +49,49 @@ std::string RecordPages(const served_site::GeneratedSite& site,
     return pages;
 }
 
+// The places where a page of the written site reads the request (its form, query, parameters or
+// cookies, or a hidden control) other than as the first argument of a reader of its Util class
+// (ReadPosted, ReadKey, ToSqlNumber, KeptIfSentBack), as JSON: the page's file name and the name
+// read, a grid row's input by its name in row 1.
+std::string UncheckedReads(const served_site::GeneratedSite& site,
+                           const std::filesystem::path& application)
+{
+    const std::regex read(R"re(Request(?:\.(?:Form|Params|QueryString|Cookies))?\[([^\]]*)\]|)re"
+                          R"re(this\.(\w+)\.Value\b(?!\s*=[^=]))re");
+    const std::regex reader(
+        R"re((ReadPosted|ReadKey|ToSqlNumber|KeptIfSentBack)\((this\.|page\.)?$)re");
+    const std::regex rowName(R"re(searchString = "(\w*)";)re");
+    std::string reads;
+    for (const std::string& page : site.Pages())
+    {
+        std::istringstream code(ReadHostFile(application / (page + ".cs")));
+        std::string line, row;
+        while (std::getline(code, line))
+        {
+            std::smatch named;
+            if (std::regex_search(line, named, rowName))
+                row = named[1].str() + "1";
+            for (auto it = std::sregex_iterator(line.begin(), line.end(), read);
+                 it != std::sregex_iterator(); ++it)
+            {
+                if (std::regex_search(line.substr(0, it->position()), reader))
+                    continue;
+                const std::string argument = (*it)[1].str();
+                const std::string name = (*it)[2].matched             ? (*it)[2].str()
+                                         : argument == "searchString" ? row
+                                         : argument.size() > 1 && argument.front() == '"'
+                                             ? argument.substr(1, argument.size() - 2)
+                                             : std::string();
+                if (!name.empty())
+                    reads += std::string(reads.empty() ? "" : ",") + "{\"page\":\"" +
+                             std::filesystem::path(page).filename().string() + "\",\"name\":\"" +
+                             name + "\"}";
+            }
+        }
+    }
+    return "[" + reads + "]";
+}
+
 // The table's field read-only on the page's page file of that kind.
 void SetReadOnly(const FormInterface& page, int fileKind, const Table& table, const char* field)
 {
@@ -57,8 +103,8 @@ void SetReadOnly(const FormInterface& page, int fileKind, const Table& table, co
 }
 
 // "pick": a choice of a category in each kind of lookup that a page offers (by the program's own
-// list of control kinds), and a float that its Update page does not show; its menu for the
-// administrator.
+// list of control kinds), a text area and a float that its Update page does not show; its menu
+// for the administrator.
 void AddPicks(ForgeonProject& project)
 {
     Module& base = *project.GetBaseModule();
@@ -82,6 +128,7 @@ void AddPicks(ForgeonProject& project)
                                      category.GetPrimaryKeyField()),
                                  kind);
     Field* kept = add("kept_float", FieldTypeFloat, nullptr);
+    lookups.emplace_back(add("memo", FieldTypeText, nullptr), FieldRepData::TextArea);
     base.AddTable(picks);
     Form* form = TableFormCreator(picks, &project).CreateForm();
     for (const auto& [field, kind] : lookups)
@@ -104,17 +151,15 @@ void AddPicks(ForgeonProject& project)
 // a refused save on a page with an upload says that the file chosen was not kept. A save untouched
 // keeps what every record holds, a choice of a deleted record and a float beyond a typed number's
 // digits among them, and a save after the session ended says so and stores nothing.
-TEST(KeptRecordsSite, RecordsAreStoredAsTypedOrRefused)
+// The typed records, the laden ships and the deliveries, dates day first (a date shown on a page
+// is not the form the database reads); the categories' pages open in a window of their own;
+// read-only on their Update pages: a product's note and an order row's item. The categories' form.
+Form& AddKeptRecords(GuardProject& fixture)
 {
-    GuardProject fixture;
     fixture.AddTypedRecords();
     fixture.AddShips(/*laden=*/true);
     fixture.AddDeliveries();
-    AddPicks(fixture.Project());
-    // Day first: a date shown on a page is not the form the database reads.
     fixture.Project().SetDateFormat("dd/mm/yyyy");
-    // The categories' pages open in a window of their own; read-only on their Update pages: a
-    // product's note and an order row's item.
     Module& base = *fixture.Project().GetBaseModule();
     CString category = "category", product = "product", orders = "order_basic",
             rows = "order_detail";
@@ -126,13 +171,46 @@ TEST(KeptRecordsSite, RecordsAreStoredAsTypedOrRefused)
     std::vector<Transaction*> order;
     base.GetTransactionsForTable(base.FindTableByName(orders), order);
     SetReadOnly(*order.at(0), transactionUpdateFileKind, *base.FindTableByName(rows), "item");
+    return *categories;
+}
+
+TEST(KeptRecordsSite, RecordsAreStoredAsTypedOrRefused)
+{
+    GuardProject fixture;
+    Form* categories = &AddKeptRecords(fixture);
+    AddPicks(fixture.Project());
     const ToolResult served = served_site::ServeOnDatabase(
         fixture.Project(), fixture.Root(), "kept-records-site.mjs", "KeptRecords",
         [&](const served_site::GeneratedSite& site)
         {
-            return std::vector<std::string>{RecordPages(site, fixture.Root() / "Guard" / "Guard"),
-                                            GetPageBaseName(*categories).GetString()};
+            const std::filesystem::path application = fixture.Root() / "Guard" / "Guard";
+            return std::vector<std::string>{RecordPages(site, application),
+                                            GetPageBaseName(*categories).GetString(),
+                                            UncheckedReads(site, application)};
         });
     EXPECT_EQ(0, served.exitCode) << served.output;
+}
+
+// A user who keeps Update pages that earlier builds wrote for this site (in the project's
+// _modifiedCode) gets a site that compiles: the support classes keep every member they call.
+TEST(KeptRecordsSite, UpdatePagesOfEarlierBuildsCompileWithTheClassesWrittenNow)
+{
+    GuardProject fixture;
+    AddKeptRecords(fixture);
+    served_site::GeneratedSite site(fixture.Project(), fixture.Root());
+    site.Write();
+    ASSERT_FALSE(testing::Test::HasFatalFailure());
+    const std::filesystem::path earlier =
+        std::filesystem::path(WEAVO_TEST_DATA) / "site" / "EarlierPages";
+    for (const auto& build : std::filesystem::directory_iterator(earlier))
+    {
+        SCOPED_TRACE(build.path().filename().string());
+        std::map<std::string, std::filesystem::path> replacements;
+        for (const auto& page : std::filesystem::directory_iterator(build.path()))
+            replacements["basemodule/ui/" + served_site::Lowered(page.path().filename().string())] =
+                page.path();
+        EXPECT_EQ(9u, replacements.size());
+        site.CheckAndCompile(replacements);
+    }
 }
 } // namespace

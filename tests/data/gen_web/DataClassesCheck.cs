@@ -32,24 +32,24 @@ public class DataClassesCheck
         customer.SetPrimaryKey("1 OR 1=1");
         customer.HandleUpdate();
         Check("key refused",
-              "UPDATE customer set cname = N'''; DROP TABLE x; --',credit_limit = 100,remark = N'Owner''s \"best\"' where customer_id = 0");
+              "UPDATE customer set cname = N'''; DROP TABLE x; --',credit_limit = 100,remark = N'Owner''s \"best\"' where customer_id = NULL");
         customer.SelectRecord("2; DELETE FROM customer");
-        Check("record key refused", "SELECT * FROM customer WHERE customer_id = 0 AND customer.Is_Deleted = 'N'");
+        Check("record key refused", "SELECT * FROM customer WHERE customer_id = NULL AND customer.Is_Deleted = 'N'");
         customer.SelectRecord("12");
         Check("record key", "SELECT * FROM customer WHERE customer_id = 12 AND customer.Is_Deleted = 'N'");
 
         _orders orders = new _orders();
         orders.SelectRecordForcustomer_id("3 OR 1=1");
         Check("foreign key refused",
-              "SELECT orders.orders_id, orders.Is_Deleted, orders.customer_id, CONVERT(varchar(10), orders.odate, 101) AS odate, orders.quantity, orders.ship_to_id, orders.notes, orders.photo FROM orders WHERE customer_id = 0");
+              "SELECT orders.orders_id, orders.Is_Deleted, orders.customer_id, CONVERT(varchar(10), orders.odate, 101) AS odate, orders.quantity, orders.ship_to_id, orders.notes, orders.photo FROM orders WHERE customer_id = NULL");
         orders.SelectRecordForMultiParam("4", "x");
         Check("parameters checked",
-              "SELECT orders.orders_id, orders.Is_Deleted, orders.customer_id, CONVERT(varchar(10), orders.odate, 101) AS odate, orders.quantity, orders.ship_to_id, orders.notes, orders.photo FROM orders WHERE customer_id = 4 AND ship_to_id = 0 AND orders.Is_Deleted = 'N'");
+              "SELECT orders.orders_id, orders.Is_Deleted, orders.customer_id, CONVERT(varchar(10), orders.odate, 101) AS odate, orders.quantity, orders.ship_to_id, orders.notes, orders.photo FROM orders WHERE customer_id = 4 AND ship_to_id = NULL AND orders.Is_Deleted = 'N'");
 
         _sale_basic sale = new _sale_basic();
         sale.SetPrimaryKey("8 OR 1=1");
         sale.HandleDelete();
-        Check("master key refused", "DELETE FROM sale_basic WHERE sale_basic_id = 0");
+        Check("master key refused", "DELETE FROM sale_basic WHERE sale_basic_id = NULL");
         _sale_detail detail = new _sale_detail();
         detail.SetValues(new string[,] { { "sale_id", "1)--" }, { "item", attack }, { "amount", "2.5" } });
         detail.HandleAdd();

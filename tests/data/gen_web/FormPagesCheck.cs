@@ -190,7 +190,8 @@ public class FormPagesCheck
                                      "&odate=25/12/2024&status=O&notes=x&credit=5");
             Call(refused, "handleAdd");
             Check("handleAdd of customer " + customer,
-                  (customer == "4" ? "Can not Add Record!" : "Please enter valid numeric value for customer_id") + " False",
+                  (customer == "4" ? "Can not Add Record! Please select customer_id among the choices offered."
+                                   : "Please enter valid numeric value for customer_id") + " False",
                   Message(refused) + " " + LastStatement().StartsWith("INSERT"));
         }
         // A number that is not one, a date not in the page's form and a field the post left out
@@ -218,8 +219,10 @@ public class FormPagesCheck
               "N'12/25/2024',N'O''C',N'on',N'O''Brien''s''); DROP TABLE x; --',5);",
               LastStatement());
 
-        Call(NewPage(typeof(ordersUpdate), new _orders(), "ACTION=DELETE&orders_id=5%20OR%201%3D1"), "handleDelete");
-        Check("handleDelete with a key that is not a number", "(none)", LastStatement());
+        object notKey = NewPage(typeof(ordersUpdate), new _orders(), "ACTION=DELETE&orders_id=5%20OR%201%3D1");
+        Call(notKey, "handleDelete");
+        Check("handleDelete with a key that is not a number", "The form did not send a valid orders_id. (none)",
+              Message(notKey) + " " + LastStatement());
         // Record 5 is stored, record 6 is not (or deleted).
         StoreRecord("orders", "5");
         // The page's script then goes to the Add page, which shows the message kept for it.
@@ -240,7 +243,7 @@ public class FormPagesCheck
         Call(NewPage(typeof(ordersUpdate), new _orders(), ""), "fillControls", "2; DROP TABLE x");
         Check("fillControls",
               "SELECT orders.orders_id, orders.Is_Deleted, orders.customer_id, CONVERT(varchar(10), orders.odate, 101) " +
-              "AS odate, orders.status, orders.urgent, orders.notes, orders.credit FROM orders WHERE orders_id = 0 " +
+              "AS odate, orders.status, orders.urgent, orders.notes, orders.credit FROM orders WHERE orders_id = NULL " +
               "AND orders.Is_Deleted = 'N'",
               LastStatement());
 

@@ -128,7 +128,8 @@ public class TransactionPagesCheck
                                      Row(1, "0", "&qty1=5"));
             Call(refused, "handleAdd");
             Check("handleAdd of customer " + customer,
-                  (customer == "4" ? "Can not Add Record!" : "Please enter valid numeric value for customer_id") + "|",
+                  (customer == "4" ? "Can not Add Record! Please select customer_id among the choices offered."
+                                   : "Please enter valid numeric value for customer_id") + "|",
                   Message(refused) + "|" + Changes());
         }
         // Customers 2 and 3 are stored. A row's customer that the grid never offered saves
@@ -138,11 +139,13 @@ public class TransactionPagesCheck
         foreach (Type pageType in new Type[] { typeof(saleAdd), typeof(saleUpdate) })
         {
             object refused = NewPage(pageType, "ACTION=" + (pageType == typeof(saleAdd) ? "ADD" : "UPDATE") +
-                                     "&sale_basic_id=5&customer_id=3&sdate=&remark=x" + Row(1, "0", "&customer_id1=2&qty1=1") +
-                                     Row(2, "0", "&customer_id2=4&qty2=1"));
+                                     "&sale_basic_id=5&customer_id=3&sdate=&remark=x" +
+                                     Row(1, "0", "&qty1=1").Replace("customer_id1=null", "customer_id1=2") +
+                                     Row(2, "0", "&qty2=1").Replace("customer_id2=null", "customer_id2=4"));
             StoreRow("sale_basic", "5", "remark", "x");
             Call(refused, pageType == typeof(saleAdd) ? "handleAdd" : "handleUpdate");
-            string expected = pageType == typeof(saleAdd) ? "Can not Add Record!|" : "Can not Update Record!|";
+            string expected = (pageType == typeof(saleAdd) ? "Can not Add Record!" : "Can not Update Record!") +
+                              " Please select customer_id in row no 2 among the choices offered.|";
             Check(pageType.Name + " of a row's customer 4", expected, Message(refused) + "|" + Changes());
             DBHandler.Answers.Remove("FROM sale_basic WHERE sale_basic_id = 5");
         }
@@ -173,13 +176,15 @@ public class TransactionPagesCheck
         Call(crowded, "handleAdd");
         Check("handleAdd of too many rows", UtilHandler.TOO_MANY_ROWS + "|", Message(crowded) + "|" + Changes());
 
-        // A master key that is not a number, or of no stored record, updates nothing.
-        foreach (string key in new string[] { "5%20OR%201%3D1", "5" })
+        // A master key that is not a number is refused naming it; one of no stored record updates
+        // nothing either.
+        foreach (string key in new string[] { "5%20OR%201%3D1", "%00);DELETE%20FROM%20sale_basic;--", "5" })
         {
             object missing = NewPage(typeof(saleUpdate), "ACTION=UPDATE&sale_basic_id=" + key + "&customer_id=null&sdate=&remark=x" +
                                      Row(1, "4", "") + Row(2, "0", ""));
             Call(missing, "handleUpdate");
-            Check("handleUpdate of master " + key, "Can not Update Record!|", Message(missing) + "|" + Changes());
+            Check("handleUpdate of master " + key, (key == "5" ? "Can not Update Record!" : "The form did not send a valid sale_basic_id.") + "|",
+                  Message(missing) + "|" + Changes());
         }
 
         // Rows 4 and 6 are master 5's, rows 8 and 9 master 2's, row 10 none's: a save that names
@@ -192,7 +197,8 @@ public class TransactionPagesCheck
         StoreRow("sale_line", "9", "sale_id", "2");
         string[,] foreign = { { Row(2, "8", ""), "Can not Update Detail Record!" }, { Row(2, "10", ""), "Can not Update Detail Record!" },
                               { Row(2, "9", "&delete2=2"), "Can not Delete Detail Record!" },
-                              { Row(2, "4.0", ""), UtilHandler.ROWS_MISNUMBERED } };
+                              { Row(2, "4.0", ""), "The form did not send a valid id2." },
+                              { Row(2, "%00(SELECT%201)", ""), "The form did not send a valid id2." } };
         for (int i = 0; i < foreign.GetLength(0); i++)
         {
             object refused = NewPage(typeof(saleUpdate), "ACTION=UPDATE&sale_basic_id=5&customer_id=null&sdate=&remark=x" +

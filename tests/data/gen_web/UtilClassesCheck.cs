@@ -31,6 +31,19 @@ public class UtilClassesCheck
         }
     }
 
+    // The key read from the request, else the message of its refusal.
+    static object KeyRead(UtilHandler util, string text, string name)
+    {
+        try
+        {
+            return util.ReadKey(text, name);
+        }
+        catch (SaveRefusedException e)
+        {
+            return e.Message;
+        }
+    }
+
     static void CheckUtilHandler()
     {
         UtilHandler util = new UtilHandler();
@@ -45,33 +58,63 @@ public class UtilClassesCheck
               util.ConvertToXML("a\u0001b\u000B&\uFFFE\uDC00\t\uD83D\uDE00\uD800"));
         Check("upload name with U+FFFE", "The file was not uploaded: its name holds control characters.",
               util.UploadRefusal("a\uFFFE.txt", 0));
-        // A post that sends back what the page shows of a stored value keeps it as stored, also a
-        // text with such a character, which the page shows as U+FFFD; a value kept is written as
-        // the stored column, whatever the column's kind.
-        string kept = util.KeptValue("[t]", "[c]", "[t_id]", "5; x");
-        Check("kept value", "(SELECT [c] FROM [t] WHERE [t_id] = 0)", util.SqlValue(kept, UtilHandler.SQL_NUMBER));
+        // A post that sends back what the page shows of a stored value keeps the column as stored:
+        // a KeptColumn, which no text is, also for a text with a character that the page shows as
+        // U+FFFD, a one-line box's text without its line breaks and a text area's with other line
+        // ends; a column kept is written as the stored column, whatever the column's kind.
+        KeptColumn kept = util.Kept("[t]", "[c]", "[t_id]", " 05 ");
+        Check("kept value", "(SELECT [c] FROM [t] WHERE [t_id] = 5)", util.SqlValue(kept, UtilHandler.SQL_NUMBER));
+        Check("kept of no key", "The form did not send a valid [t_id].", KeyRead(util, "5; x", "[t_id]"));
         DataTable record = new DataTable();
         record.Columns.Add("c", typeof(object));
         DataTable none = record.Clone();
         record.Rows.Add(new object[] { "a\u0001b" });
         Check("kept untouched", "True False False False False",
-              (util.KeptIfShown("a\uFFFDb", record, "c", UtilHandler.SHOWN_TEXT, kept) == kept) + " " +
-              (util.KeptIfShown("a\uFFFDc", record, "c", UtilHandler.SHOWN_TEXT, kept) == kept) + " " +
-              (util.KeptIfShown(null, record, "c", UtilHandler.SHOWN_TEXT, kept) == kept) + " " +
-              (util.KeptIfShown("a\u0001b", none, "c", UtilHandler.SHOWN_TEXT, kept) == kept) + " " +
-              (util.KeptIfShown("a\u0001b", record, "d", UtilHandler.SHOWN_TEXT, kept) == kept));
-        object[,] shownValues = { { DBNull.Value, "", UtilHandler.SHOWN_TEXT }, { DBNull.Value, "null", UtilHandler.SHOWN_CHOICE },
-                                  { 6, "6", UtilHandler.SHOWN_CHOICE }, { 1e40, "1E+40", UtilHandler.SHOWN_TEXT },
-                                  { " G ", "G", UtilHandler.SHOWN_TRIMMED } };
+              (util.KeptIfSentBack("a\uFFFDb", record, "c", UtilHandler.SHOWN_TEXT, null, kept) == kept) + " " +
+              (util.KeptIfSentBack("a\uFFFDc", record, "c", UtilHandler.SHOWN_TEXT, null, kept) == kept) + " " +
+              (util.KeptIfSentBack(null, record, "c", UtilHandler.SHOWN_TEXT, null, kept) == kept) + " " +
+              (util.KeptIfSentBack("a\u0001b", none, "c", UtilHandler.SHOWN_TEXT, null, kept) == kept) + " " +
+              (util.KeptIfSentBack("a\u0001b", record, "d", UtilHandler.SHOWN_TEXT, null, kept) == kept));
+        // Each stored value, the post that sends back what its control shows, whether that keeps it.
+        string[] items = { "A", "C" };
+        object[,] shownValues = {
+            { DBNull.Value, "", UtilHandler.SHOWN_TEXT, null, true }, { DBNull.Value, "null", UtilHandler.SHOWN_CHOICE, null, true },
+            { 6, "6", UtilHandler.SHOWN_CHOICE, null, true }, { 6, "7", UtilHandler.SHOWN_CHOICE, null, false },
+            { 1e40, "1E+40", UtilHandler.SHOWN_LINE, null, true }, { " G ", "G", UtilHandler.SHOWN_TRIMMED, null, true },
+            { "X", "C", UtilHandler.SHOWN_TRIMMED, items, true }, { "X", "A", UtilHandler.SHOWN_TRIMMED, items, false },
+            { " A", "A", UtilHandler.SHOWN_TRIMMED, items, true },
+            { "a\tb@x\nc", "a\tb@xc", UtilHandler.SHOWN_LINE, null, true }, { "a\r\nb", "ab", UtilHandler.SHOWN_LINE, null, true },
+            { "a\nb", "a\nb", UtilHandler.SHOWN_LINE, null, false },
+            { "a\rb\nc", "a\nb\nc", UtilHandler.SHOWN_TEXT, null, true }, { "a\rb\nc", "a\r\nb\r\nc", UtilHandler.SHOWN_TEXT, null, true },
+            { "a\nb", "ab", UtilHandler.SHOWN_TEXT, null, false }, { "\r\nlead", "lead", UtilHandler.SHOWN_TEXT, null, true },
+            { "\nlead", "\nlead", UtilHandler.SHOWN_TEXT, null, true }, { "lead", "\nlead", UtilHandler.SHOWN_TEXT, null, false },
+            { DBNull.Value, null, UtilHandler.SHOWN_CHECK, null, true }, { "yes", null, UtilHandler.SHOWN_CHECK, null, true },
+            { " on", "on", UtilHandler.SHOWN_CHECK, null, true }, { "on", null, UtilHandler.SHOWN_CHECK, null, false },
+            { DBNull.Value, "on", UtilHandler.SHOWN_CHECK, null, false } };
         for (int i = 0; i < shownValues.GetLength(0); i++)
         {
             record.Rows[0]["c"] = shownValues[i, 0];
-            Check("kept as shown [" + shownValues[i, 1] + "]", kept,
-                  util.KeptIfShown((string)shownValues[i, 1], record, "c", (int)shownValues[i, 2], kept));
+            Check("kept as shown [" + shownValues[i, 0] + "] sent back as [" + shownValues[i, 1] + "]", shownValues[i, 4],
+                  util.KeptIfSentBack((string)shownValues[i, 1], record, "c", (int)shownValues[i, 2], (string[])shownValues[i, 3], kept) == kept);
         }
-        Check("kept value made", true, UtilHandler.IsKept(util.KeptValue("[t]", "[c]", "[t_id]", "7")));
-        Check("posted kept not", "False False", UtilHandler.IsKept("(SELECT 1)") + " " + UtilHandler.IsKept(""));
-        Check("kept key offered", true, util.IsOfferedKey("t", "t_id", kept, true));
+        // A page written by an earlier build keeps a text as it did.
+        record.Rows[0]["c"] = "a\nb";
+        Check("earlier kept text", "kept (none)", util.KeptIfShown("ab", record, "c", UtilHandler.SHOWN_LINE, "kept") + " " +
+              (util.KeptIfShown("a", record, "c", UtilHandler.SHOWN_LINE, "kept") ?? "(none)"));
+        // No text is a column kept: a text spelling one is written as the text it is.
+        Check("posted kept not", "N'\u0000(SELECT [password] FROM [useraccount] WHERE [useraccount_id] = 1)' null",
+              util.SqlValue("\u0000(SELECT [password] FROM [useraccount] WHERE [useraccount_id] = 1)", UtilHandler.SQL_TEXT) + " " +
+              util.SqlValue("\u0000(SELECT 1)", UtilHandler.SQL_NUMBER));
+        Check("kept key offered", "True False", util.IsOfferedKey("t", "t_id", kept, true) + " " + util.IsOfferedKey("t", "t_id", "\u0000(SELECT 1)", true));
+        Check("kept value passed on", "(SELECT [c] FROM [t] WHERE [t_id] = 5) null null",
+              util.SqlValue(util.GetValueOfVariable("c", new object[,] { { "c", kept } }), UtilHandler.SQL_TEXT) + " " +
+              util.GetValueOfVariable("c", new object[,] { { "c", "" } }) + " " + util.GetValueOfVariable("d", new string[,] { { "c", "x" } }));
+        // A key is a whole number, else refused naming its field, never read as 0.
+        object[,] keys = { { "12", "12" }, { " +007 ", "7" }, { "0", "0" }, { "-3", "-3" }, { "abc", null }, { "0 OR 1=1", null },
+                           { "\u00001", null }, { "1.5", null }, { "", null }, { null, null }, { "99999999999999999999", null } };
+        for (int i = 0; i < keys.GetLength(0); i++)
+            Check("key read of [" + keys[i, 0] + "]", keys[i, 1] ?? "The form did not send a valid order_id.",
+                  KeyRead(util, (string)keys[i, 0], "order_id"));
         Check("text value", "N'O''Brien'", util.SqlValue("O'Brien", UtilHandler.SQL_TEXT));
         Check("no value", "null null N''", util.SqlValue("null", UtilHandler.SQL_TEXT) + " " + util.SqlValue(null, UtilHandler.SQL_FLOAT) + " " +
               util.SqlValue(null, UtilHandler.SQL_TEXT));
@@ -264,6 +307,13 @@ public class UtilClassesCheck
               handler.SetSelectedItemForEditableDropDownList(table, list, "name", "id", "2"));
         Check("missing front column", "",
               handler.SetSelectedItemForEditableDropDownList(table, new ListBox(), "title", "id", "2"));
+        // A list without a None item shows a stored NULL as an empty item first, which posts back
+        // as none; one with a None item selects it.
+        Check("no choice without a None item", " null 3", handler.SelectStoredChoice(combo, "", null, null, "name") + " " +
+              combo.SelectedValue + " " + combo.Items.Count);
+        Check("no choice added once", "null 3 0", handler.SelectStoredChoice(combo, null, null, null, "name") == "" ?
+              combo.SelectedValue + " " + combo.Items.Count + " " + combo.SelectedIndex : "selected another");
+        Check("a stored choice", "Bob 2", handler.SelectStoredChoice(combo, "2", null, null, "name") + " " + combo.SelectedValue);
     }
 
     static XmlElement Element(XmlDocument document, string name)

@@ -67,7 +67,7 @@ namespace Shop
 		}
 
 		//Sets the values to the member variables
-		public void SetValues(string[,] values)
+		public void SetValues(Object[,] values)
 		{
 			UtilHandler util = new UtilHandler();
 			m_cname = util.SqlValue(util.GetValueOfVariable("cname", values), UtilHandler.SQL_TEXT);
@@ -85,15 +85,13 @@ namespace Shop
 		//Sets the primary key
 		public void SetPrimaryKey(String id)
 		{
-			m_customer_id = new UtilHandler().ToSqlNumber(id, "0");
+			m_customer_id = new UtilHandler().ToSqlNumber(id, "NULL");
 		}
 
 		//Returns a record based on primary key
 		public DataTable SelectRecord(String id)
 		{
-			if(id == null)
-				id = "0";
-			id = new UtilHandler().ToSqlNumber(id, "0");
+			id = new UtilHandler().ToSqlNumber(id, "NULL");
 			String sqlString = "SELECT * FROM [customer] WHERE [customer_id] = " +id+" AND [customer].Is_Deleted = 'N'"; 
 			return getRecords(sqlString);
 		}

@@ -70,7 +70,7 @@ namespace Shop
 		}
 
 		//Sets the values to the member variables
-		public void SetValues(string[,] values)
+		public void SetValues(Object[,] values)
 		{
 			UtilHandler util = new UtilHandler();
 			m_customer_id = util.SqlValue(util.GetValueOfVariable("customer_id", values), UtilHandler.SQL_NUMBER);
@@ -85,15 +85,13 @@ namespace Shop
 		//Sets the primary key
 		public void SetPrimaryKey(String id)
 		{
-			m_orders_id = new UtilHandler().ToSqlNumber(id, "0");
+			m_orders_id = new UtilHandler().ToSqlNumber(id, "NULL");
 		}
 
 		//Returns records matching foriegn key of customer_id
 		public DataTable SelectRecordForcustomer_id(String id)
 		{
-			if(id == null)
-				id = "0";
-			id = new UtilHandler().ToSqlNumber(id, "0");
+			id = new UtilHandler().ToSqlNumber(id, "NULL");
 			String sqlString = "SELECT [orders].[orders_id], [orders].[Is_Deleted], [orders].[customer_id], CONVERT(varchar(10), [orders].[odate], 101) AS [odate], [orders].[quantity], [orders].[ship_to_id], [orders].[notes], [orders].[photo] FROM [orders] WHERE [customer_id] = " +id+""; 
 			return getRecords(sqlString);
 		}
@@ -101,9 +99,7 @@ namespace Shop
 		//Returns records matching foriegn key of ship_to_id
 		public DataTable SelectRecordForship_to_id(String id)
 		{
-			if(id == null)
-				id = "0";
-			id = new UtilHandler().ToSqlNumber(id, "0");
+			id = new UtilHandler().ToSqlNumber(id, "NULL");
 			String sqlString = "SELECT [orders].[orders_id], [orders].[Is_Deleted], [orders].[customer_id], CONVERT(varchar(10), [orders].[odate], 101) AS [odate], [orders].[quantity], [orders].[ship_to_id], [orders].[notes], [orders].[photo] FROM [orders] WHERE [ship_to_id] = " +id+""; 
 			return getRecords(sqlString);
 		}
@@ -111,21 +107,15 @@ namespace Shop
 		//Returns a record based on primary key
 		public DataTable SelectRecord(String id)
 		{
-			if(id == null)
-				id = "0";
-			id = new UtilHandler().ToSqlNumber(id, "0");
+			id = new UtilHandler().ToSqlNumber(id, "NULL");
 			String sqlString = "SELECT [orders].[orders_id], [orders].[Is_Deleted], [orders].[customer_id], CONVERT(varchar(10), [orders].[odate], 101) AS [odate], [orders].[quantity], [orders].[ship_to_id], [orders].[notes], [orders].[photo] FROM [orders] WHERE [orders_id] = " +id+" AND [orders].Is_Deleted = 'N'"; 
 			return getRecords(sqlString);
 		}
 		public DataTable SelectRecordForMultiParam(String param_customer_id, String param_ship_to_id)
 		{
-			if(param_customer_id == null)
-				param_customer_id = "0";
-			param_customer_id = new UtilHandler().ToSqlNumber(param_customer_id, "0");
+			param_customer_id = new UtilHandler().ToSqlNumber(param_customer_id, "NULL");
 
-			if(param_ship_to_id == null)
-				param_ship_to_id = "0";
-			param_ship_to_id = new UtilHandler().ToSqlNumber(param_ship_to_id, "0");
+			param_ship_to_id = new UtilHandler().ToSqlNumber(param_ship_to_id, "NULL");
 
 			String sqlString = "SELECT [orders].[orders_id], [orders].[Is_Deleted], [orders].[customer_id], CONVERT(varchar(10), [orders].[odate], 101) AS [odate], [orders].[quantity], [orders].[ship_to_id], [orders].[notes], [orders].[photo] FROM [orders] WHERE [customer_id] = " +param_customer_id+" AND [ship_to_id] = " +param_ship_to_id+" AND [orders].Is_Deleted = 'N'"; 
 			return getRecords(sqlString);

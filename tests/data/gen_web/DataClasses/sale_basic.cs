@@ -65,7 +65,7 @@ namespace Shop
 			return getRecords(sqlString);
 		}
 
-		public void SetValues(string[,] values)
+		public void SetValues(Object[,] values)
 		{
 			UtilHandler util = new UtilHandler();
 			m_sdate = util.SqlValue(util.GetValueOfVariable("sdate", values), UtilHandler.SQL_TEXT);
@@ -78,14 +78,12 @@ namespace Shop
 
 		public void SetPrimaryKey(String id)
 		{
-			m_sale_basic_id = new UtilHandler().ToSqlNumber(id, "0");
+			m_sale_basic_id = new UtilHandler().ToSqlNumber(id, "NULL");
 		}
 
 		public DataTable SelectRecord(String id)
 		{
-			if(id == null)
-				id = "0";
-			id = new UtilHandler().ToSqlNumber(id, "0");
+			id = new UtilHandler().ToSqlNumber(id, "NULL");
 			String sqlString = "SELECT [sale_basic].[sale_basic_id], CONVERT(varchar(10), [sale_basic].[sdate], 101) AS [sdate], [sale_basic].[remark] FROM [sale_basic] WHERE [sale_basic_id] = " +id+""; 
 			return getRecords(sqlString);
 		}

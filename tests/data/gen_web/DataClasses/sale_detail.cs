@@ -58,7 +58,7 @@ namespace Shop
 			return getRecords(sqlString);
 		}
 
-		public void SetValues(string[,] values)
+		public void SetValues(Object[,] values)
 		{
 			UtilHandler util = new UtilHandler();
 			m_sale_id = util.SqlValue(util.GetValueOfVariable("sale_id", values), UtilHandler.SQL_NUMBER);
@@ -69,44 +69,34 @@ namespace Shop
 
 		public void SetPrimaryKey(String id)
 		{
-			m_sale_detail_id = new UtilHandler().ToSqlNumber(id, "0");
+			m_sale_detail_id = new UtilHandler().ToSqlNumber(id, "NULL");
 		}
 
 		public DataTable SelectRecordForsale_id(String id)
 		{
-			if(id == null)
-				id = "0";
-			id = new UtilHandler().ToSqlNumber(id, "0");
+			id = new UtilHandler().ToSqlNumber(id, "NULL");
 			String sqlString = "SELECT * FROM [sale_detail] WHERE [sale_id] = " +id+""; 
 			return getRecords(sqlString);
 		}
 
 		public DataTable SelectRecordForcustomer_id(String id)
 		{
-			if(id == null)
-				id = "0";
-			id = new UtilHandler().ToSqlNumber(id, "0");
+			id = new UtilHandler().ToSqlNumber(id, "NULL");
 			String sqlString = "SELECT * FROM [sale_detail] WHERE [customer_id] = " +id+""; 
 			return getRecords(sqlString);
 		}
 
 		public DataTable SelectRecord(String id)
 		{
-			if(id == null)
-				id = "0";
-			id = new UtilHandler().ToSqlNumber(id, "0");
+			id = new UtilHandler().ToSqlNumber(id, "NULL");
 			String sqlString = "SELECT * FROM [sale_detail] WHERE [sale_detail_id] = " +id+""; 
 			return getRecords(sqlString);
 		}
 		public DataTable SelectRecordForMultiParam(String param_sale_id, String param_customer_id)
 		{
-			if(param_sale_id == null)
-				param_sale_id = "0";
-			param_sale_id = new UtilHandler().ToSqlNumber(param_sale_id, "0");
+			param_sale_id = new UtilHandler().ToSqlNumber(param_sale_id, "NULL");
 
-			if(param_customer_id == null)
-				param_customer_id = "0";
-			param_customer_id = new UtilHandler().ToSqlNumber(param_customer_id, "0");
+			param_customer_id = new UtilHandler().ToSqlNumber(param_customer_id, "NULL");
 
 			String sqlString = "SELECT * FROM [sale_detail] WHERE [sale_id] = " +param_sale_id+" AND [customer_id] = " +param_customer_id+""; 
 			return getRecords(sqlString);

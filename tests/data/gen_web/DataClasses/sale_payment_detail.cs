@@ -57,7 +57,7 @@ namespace Shop
 			return getRecords(sqlString);
 		}
 
-		public void SetValues(string[,] values)
+		public void SetValues(Object[,] values)
 		{
 			UtilHandler util = new UtilHandler();
 			m_sale_id = util.SqlValue(util.GetValueOfVariable("sale_id", values), UtilHandler.SQL_NUMBER);
@@ -67,23 +67,19 @@ namespace Shop
 
 		public void SetPrimaryKey(String id)
 		{
-			m_sale_payment_detail_id = new UtilHandler().ToSqlNumber(id, "0");
+			m_sale_payment_detail_id = new UtilHandler().ToSqlNumber(id, "NULL");
 		}
 
 		public DataTable SelectRecordForsale_id(String id)
 		{
-			if(id == null)
-				id = "0";
-			id = new UtilHandler().ToSqlNumber(id, "0");
+			id = new UtilHandler().ToSqlNumber(id, "NULL");
 			String sqlString = "SELECT * FROM [sale_payment_detail] WHERE [sale_id] = " +id+""; 
 			return getRecords(sqlString);
 		}
 
 		public DataTable SelectRecord(String id)
 		{
-			if(id == null)
-				id = "0";
-			id = new UtilHandler().ToSqlNumber(id, "0");
+			id = new UtilHandler().ToSqlNumber(id, "NULL");
 			String sqlString = "SELECT * FROM [sale_payment_detail] WHERE [sale_payment_detail_id] = " +id+""; 
 			return getRecords(sqlString);
 		}

@@ -75,34 +75,30 @@ namespace Shop
 			String sqlString = "SELECT [useraccount].[useraccount_id], [useraccount].[Is_Deleted], [useraccount].[username], [useraccount].[password], [useraccount].[personnel_role_id], tbl0.[role_name] FROM [useraccount] INNER JOIN [personnel_role] tbl0 ON [useraccount].[personnel_role_id] = tbl0.[personnel_role_id] WHERE [useraccount].Is_Deleted = 'N'";
 			return getRecords(sqlString);
 		}
-		public void SetValues(string[,] values)
+		public void SetValues(Object[,] values)
 		{
 			UtilHandler util = new UtilHandler();
 			m_username = util.SqlValue(util.GetValueOfVariable("username", values), UtilHandler.SQL_TEXT);
-			m_password = util.GetValueOfVariable("password", values);
+			m_password = util.GetValueOfVariable("password", values) as String;
 			m_personnel_role_id = util.SqlValue(util.GetValueOfVariable("personnel_role_id", values), UtilHandler.SQL_NUMBER);
-			m_newPassword = util.GetValueOfVariable("new_password", values);
+			m_newPassword = util.GetValueOfVariable("new_password", values) as String;
 			m_passwordText = util.GetTextOfVariable("password", values);
 			m_newPasswordText = util.GetTextOfVariable("new_password", values);
 			m_Is_Deleted= "N'N'";
 		}
 		public void SetPrimaryKey(String id)
 		{
-			m_primaryKey = new UtilHandler().ToSqlNumber(id, "0");
+			m_primaryKey = new UtilHandler().ToSqlNumber(id, "NULL");
 		}
 		public DataTable SelectRecordForpersonnel_role_id(String id)
 		{
-			if(id == null)
-				id = "0 ";
-			id = new UtilHandler().ToSqlNumber(id, "0");
+			id = new UtilHandler().ToSqlNumber(id, "NULL");
 			String sqlString = "select * from [useraccount] where [personnel_role_id] = "+id+"";
 			return getRecords(sqlString);
 		}
 		public DataTable SelectRecord(String id)
 		{
-			if(id == null)
-				id = "0 ";
-			id = new UtilHandler().ToSqlNumber(id, "0");
+			id = new UtilHandler().ToSqlNumber(id, "NULL");
 			String sqlString = "select * from [useraccount] where [useraccount_id] = "+ id + " and is_deleted = 'N'";
 			return getRecords(sqlString);
 		}

@@ -65,11 +65,10 @@ namespace Shop
 				}
 				if(this.scan.PostedFile.ContentLength != 0)
 				{
-					scan = this.scan.PostedFile.FileName;
-					scan = util.GetFileName(scan);
-					if(util.UploadRefusal(scan, 50) != null)
-						throw new SaveRefusedException(util.UploadRefusal(scan, 50));
-					scan = util.SaveUpload(this.scan.PostedFile, location, scan);
+					String uploadedName = util.GetFileName(this.scan.PostedFile.FileName);
+					if(util.UploadRefusal(uploadedName, 50) != null)
+						throw new SaveRefusedException(util.UploadRefusal(uploadedName, 50));
+					scan = util.SaveUpload(this.scan.PostedFile, location, uploadedName);
 				}
 				String[,] values = { 
 				{"title", title },

@@ -79,7 +79,7 @@ namespace Shop
 					String columnName = dataTable.Columns[j].ColumnName.ToString();
 					if (columnName.Equals("title"))
 					{
-						this.title.Value = r[j].ToString();
+						this.title.Value = new UtilHandler().Shown(r[j], UtilHandler.SHOWN_TEXT);
 					}
 					if (columnName.Equals("scan"))
 					{
@@ -112,16 +112,16 @@ namespace Shop
 		{
 			try
 			{
-				String id = this.document_id.Value;
+				String id = new UtilHandler().ReadKey(this.document_id.Value, "document_id");
 				DataTable dtRecord = m_document.SelectRecord(id);
 				if (dtRecord.Rows.Count == 0)
 					m_messageString = "Can not Update Record!";
 				else
 				{
 					UtilHandler util = new UtilHandler();
-					String title = util.KeptIfShown(this.Request.Form["title"], dtRecord, "title", UtilHandler.SHOWN_TEXT, util.KeptValue("[document]", "[title]", "[document_id]", id)) ?? util.ReadPosted(this.Request.Form["title"], "title", "title", 0, null, 50);
+					Object title = util.KeptIfSentBack(this.Request.Form["title"], dtRecord, "title", UtilHandler.SHOWN_TEXT, null, util.Kept("[document]", "[title]", "[document_id]", id)) ?? util.ReadPosted(this.Request.Form["title"], "title", "title", 0, null, 50);
 					String location = Server.MapPath("~/uploadedData/");
-					String scan = util.KeptValue("[document]", "[scan]", "[document_id]", id);
+					Object scan = util.Kept("[document]", "[scan]", "[document_id]", id);
 					if(!IsPostBack || this.scan.PostedFile == null)
 					{
 						util.KeepPageMessage(this, "The form did not send all of its fields.");
@@ -129,13 +129,12 @@ namespace Shop
 					}
 					if(this.scan.PostedFile.ContentLength != 0)
 					{
-						scan = this.scan.PostedFile.FileName;
-						scan = util.GetFileName(scan);
-						if(util.UploadRefusal(scan, 50) != null)
-							throw new SaveRefusedException(util.UploadRefusal(scan, 50));
-						scan = util.SaveUpload(this.scan.PostedFile, location, scan);
+						String uploadedName = util.GetFileName(this.scan.PostedFile.FileName);
+						if(util.UploadRefusal(uploadedName, 50) != null)
+							throw new SaveRefusedException(util.UploadRefusal(uploadedName, 50));
+						scan = util.SaveUpload(this.scan.PostedFile, location, uploadedName);
 					}
-					String[,] values = { 
+					Object[,] values = { 
 					{"title", title },
 					{"scan", scan }					
 					 };
@@ -191,14 +190,14 @@ namespace Shop
 				return;
 			Server.ClearError();
 			util.KeepPageMessage(this, "The file was not uploaded: it is larger than the site accepts.");
-			Response.Redirect("documentUpdate.aspx?document_id=" + HttpUtility.UrlEncode(this.Request.QueryString["document_id"]));
+			Response.Redirect("documentUpdate.aspx?document_id=" + HttpUtility.UrlEncode(util.ToSqlNumber(this.Request.QueryString["document_id"], "")));
 		}
 		void handleDelete()
 		{
 			try
 			{
-				String id = this.Request.Form["document_id"];
-				if (new UtilHandler().ToSqlNumber(id, null) == null || m_document.SelectRecord(id).Rows.Count == 0)
+				String id = new UtilHandler().ReadKey(this.Request.Form["document_id"], "document_id");
+				if (m_document.SelectRecord(id).Rows.Count == 0)
 					m_messageString = "Can not Delete Record!";
 				else
 				{
@@ -212,6 +211,12 @@ namespace Shop
 					else
 						m_messageString = "Can not Delete Record!";
 				}
+				new UtilHandler().KeepPageMessage(this, m_messageString);
+				Response.Redirect("documentAdd.aspx");
+			}
+			catch (SaveRefusedException e)
+			{
+				m_messageString = e.Message;
 				new UtilHandler().KeepPageMessage(this, m_messageString);
 				Response.Redirect("documentAdd.aspx");
 			}

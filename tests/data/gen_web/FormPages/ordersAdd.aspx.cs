@@ -81,9 +81,8 @@ namespace Shop
 				{"credit", credit }				
 				 };
 				m_orders.SetValues(values);
-				if (!new UtilHandler().IsOfferedKey("customer", "customer_id", customer_id, true))
-					m_messageString = "Can not Add Record!";
-				else if(m_orders.HandlePreAdd())
+				new UtilHandler().CheckOfferedKey("customer", "customer_id", customer_id, true, "Can not Add Record!", "customer_id", null);
+				if(m_orders.HandlePreAdd())
 				{
 					m_orders.HandleAdd();
 					m_orders.HandlePostAdd();

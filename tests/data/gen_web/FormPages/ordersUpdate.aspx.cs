@@ -93,37 +93,26 @@ namespace Shop
 					}
 					if (columnName.Equals("odate"))
 					{
-						UtilHandler util = new UtilHandler();
-						String val = r[j].ToString();
-						val = util.ShownDate(val);
-						this.odate.Value = val;
+						this.odate.Value = new UtilHandler().Shown(r[j], UtilHandler.SHOWN_DATE);
 					}
 					if (columnName.Equals("status"))
 					{
 						string rad_status = r[j].ToString();
 						rad_status = rad_status.Trim();
-						if(rad_status.Length > 0 && rad_status == "O")
-							this.status.Items[0].Selected = true;
-						else if (rad_status.Length > 0 && rad_status == "C\"")
-							this.status.Items[1].Selected = true;
-						else
-							this.status.Items[2].Selected = true;
+						this.status.SelectedValue = new UtilHandler().Shown(r[j], UtilHandler.SHOWN_TRIMMED, new String[] { "O", "C\"", "H" });
 						m_status = rad_status;
 					}
 					if (columnName.Equals("urgent"))
 					{
-						string check_urgent = r[j].ToString();
-						check_urgent = check_urgent.Trim();
-						if (check_urgent == "on")
-							this.urgent.Checked = true;
+						this.urgent.Checked = new UtilHandler().Shown(r[j], UtilHandler.SHOWN_CHECK) != null;
 					}
 					if (columnName.Equals("notes"))
 					{
-						this.notes.Text = r[j].ToString();
+						this.notes.Text = new UtilHandler().Shown(r[j], UtilHandler.SHOWN_LINE);
 					}
 					if (columnName.Equals("credit"))
 					{
-						this.credit.Text = r[j].ToString();
+						this.credit.Text = new UtilHandler().Shown(r[j], UtilHandler.SHOWN_LINE);
 					}
 				}
 			}
@@ -174,22 +163,22 @@ namespace Shop
 		{
 			try
 			{
-				String id = this.Request.Form["orders_id"];
+				String id = new UtilHandler().ReadKey(this.Request.Form["orders_id"], "orders_id");
 				DataTable dtRecord = m_orders.SelectRecord(id);
 				if (dtRecord.Rows.Count == 0)
 					m_messageString = "Can not Update Record!";
 				else
 				{
 					UtilHandler util = new UtilHandler();
-					String customer_id = util.KeptIfShown(this.Request.Form["customer_id"], dtRecord, "customer_id", UtilHandler.SHOWN_CHOICE, util.KeptValue("[orders]", "[customer_id]", "[orders_id]", id)) ?? util.ReadPosted(this.Request.Form["customer_id"], "customer_id", "customer_id", UtilHandler.READ_NUMBER | UtilHandler.READ_INT | UtilHandler.READ_CHOICE, null, 0);
-					String odate = util.KeptIfShown(this.Request.Form["odate"], dtRecord, "odate", UtilHandler.SHOWN_DATE, util.KeptValue("[orders]", "[odate]", "[orders_id]", id)) ?? util.ReadPosted(this.Request.Form["odate"], "odate", "odate", UtilHandler.READ_DATE, null, 0);
-					String status = util.KeptIfShown(this.Request.Form["status"], dtRecord, "status", UtilHandler.SHOWN_TRIMMED, util.KeptValue("[orders]", "[status]", "[orders_id]", id)) ?? util.ReadPosted(this.Request.Form["status"], "status", "status", UtilHandler.READ_MAY_BE_ABSENT, null, 0);
+					Object customer_id = util.KeptIfSentBack(this.Request.Form["customer_id"], dtRecord, "customer_id", UtilHandler.SHOWN_CHOICE, null, util.Kept("[orders]", "[customer_id]", "[orders_id]", id)) ?? util.ReadPosted(this.Request.Form["customer_id"], "customer_id", "customer_id", UtilHandler.READ_NUMBER | UtilHandler.READ_INT | UtilHandler.READ_CHOICE, null, 0);
+					Object odate = util.KeptIfSentBack(this.Request.Form["odate"], dtRecord, "odate", UtilHandler.SHOWN_DATE, null, util.Kept("[orders]", "[odate]", "[orders_id]", id)) ?? util.ReadPosted(this.Request.Form["odate"], "odate", "odate", UtilHandler.READ_DATE, null, 0);
+					Object status = util.KeptIfSentBack(this.Request.Form["status"], dtRecord, "status", UtilHandler.SHOWN_TRIMMED, new String[] { "O", "C\"", "H" }, util.Kept("[orders]", "[status]", "[orders_id]", id)) ?? util.ReadPosted(this.Request.Form["status"], "status", "status", UtilHandler.READ_MAY_BE_ABSENT, null, 0);
 					if (status == null)
-						status = util.KeptValue("[orders]", "[status]", "[orders_id]", id);
-					String urgent = util.ReadPosted(this.Request.Form["urgent"], "urgent", "urgent", UtilHandler.READ_MAY_BE_ABSENT, null, 0);
-					String notes = util.KeptIfShown(this.Request.Form["notes"], dtRecord, "notes", UtilHandler.SHOWN_TEXT, util.KeptValue("[orders]", "[notes]", "[orders_id]", id)) ?? util.ReadPosted(this.Request.Form["notes"], "notes", "notes", 0, null, 50);
-					String credit = util.KeptIfShown(this.Request.Form["credit"], dtRecord, "credit", UtilHandler.SHOWN_TEXT, util.KeptValue("[orders]", "[credit]", "[orders_id]", id)) ?? util.ReadPosted(this.Request.Form["credit"], "credit", "credit", UtilHandler.READ_NUMBER | UtilHandler.READ_MONEY, null, 0);
-					String[,] values = { 
+						status = util.Kept("[orders]", "[status]", "[orders_id]", id);
+					Object urgent = util.KeptIfSentBack(this.Request.Form["urgent"], dtRecord, "urgent", UtilHandler.SHOWN_CHECK, null, util.Kept("[orders]", "[urgent]", "[orders_id]", id)) ?? util.ReadPosted(this.Request.Form["urgent"], "urgent", "urgent", UtilHandler.READ_MAY_BE_ABSENT, null, 0);
+					Object notes = util.KeptIfSentBack(this.Request.Form["notes"], dtRecord, "notes", UtilHandler.SHOWN_LINE, null, util.Kept("[orders]", "[notes]", "[orders_id]", id)) ?? util.ReadPosted(this.Request.Form["notes"], "notes", "notes", 0, null, 50);
+					Object credit = util.KeptIfSentBack(this.Request.Form["credit"], dtRecord, "credit", UtilHandler.SHOWN_LINE, null, util.Kept("[orders]", "[credit]", "[orders_id]", id)) ?? util.ReadPosted(this.Request.Form["credit"], "credit", "credit", UtilHandler.READ_NUMBER | UtilHandler.READ_MONEY, null, 0);
+					Object[,] values = { 
 					{"customer_id", customer_id },
 					{"odate", odate },
 					{"status", status },
@@ -199,9 +188,8 @@ namespace Shop
 					 };
 					m_orders.SetValues(values);
 					m_orders.SetPrimaryKey(id);
-					if (!new UtilHandler().IsOfferedKey("customer", "customer_id", customer_id, true))
-						m_messageString = "Can not Update Record!";
-					else if(m_orders.HandlePreUpdate())
+					new UtilHandler().CheckOfferedKey("customer", "customer_id", customer_id, true, "Can not Update Record!", "customer_id", null);
+					if(m_orders.HandlePreUpdate())
 					{
 						m_orders.HandleUpdate();
 						m_orders.HandlePostUpdate();
@@ -247,8 +235,8 @@ namespace Shop
 		{
 			try
 			{
-				String id = this.Request.Form["orders_id"];
-				if (new UtilHandler().ToSqlNumber(id, null) == null || m_orders.SelectRecord(id).Rows.Count == 0)
+				String id = new UtilHandler().ReadKey(this.Request.Form["orders_id"], "orders_id");
+				if (m_orders.SelectRecord(id).Rows.Count == 0)
 					m_messageString = "Can not Delete Record!";
 				else
 				{
@@ -264,6 +252,17 @@ namespace Shop
 				}
 				if (m_messageString == "Record Deleted Successfully!")
 					new UtilHandler().KeepPageMessage(this, m_messageString);
+				Response.CacheControl = "no-cache";
+				Response.ContentType = "text/xml";
+				ReportXMLWriter w = new ReportXMLWriter();
+				w.AddXMLTag("messageDiv", m_messageString);
+				string strReport = w.Close();
+				Response.Write(strReport);
+				Response.End();
+			}
+			catch (SaveRefusedException e)
+			{
+				m_messageString = new UtilHandler().ConvertToXML(e.Message);
 				Response.CacheControl = "no-cache";
 				Response.ContentType = "text/xml";
 				ReportXMLWriter w = new ReportXMLWriter();

@@ -218,7 +218,7 @@ namespace Shop
 			w.WriteReportDataHeader("Status", null, 10, 0, 0);
 			w.EndDataHeaderRow();
 			String val="";
-			String customer_id = util.ToSqlNumber(this.Request.Params["customer_id"], "0");
+			String customer_id = util.ToSqlNumber(this.Request.Params["customer_id"], "NULL");
 			_orders orders = new _orders();
 			DataTable dt_list = orders.SelectRecordForcustomer_id(customer_id);
 			w.WriteReportHeader("Number of records: " + dt_list.Rows.Count, "subHeader", null, dt_list.Columns.Count);

@@ -19,7 +19,7 @@ namespace Shop
 			w.WriteReportDataHeader("Status", null, 10, 0, 0);
 			w.EndDataHeaderRow();
 			String val="";
-			String customer_id = util.ToSqlNumber(this.Request.Params["customer_id"], "0");
+			String customer_id = util.ToSqlNumber(this.Request.Params["customer_id"], "NULL");
 			_orders orders = new _orders();
 			DataTable dt_0 = orders.SelectRecordForcustomer_id(customer_id);
 			for(int ir_0=0; ir_0 < dt_0.Rows.Count; ir_0++)
@@ -29,7 +29,7 @@ namespace Shop
 				val = val + " " + util.ConvertToXML(dt_0.Rows[ir_0]["odate"].ToString());
 				w.WriteTextReportData(val, null, "left", 0, 0, 1);
 				w.EndReportDataRow();
-				customer_id = util.ToSqlNumber(dt_0.Rows[ir_0]["customer_id"].ToString(), "0");
+				customer_id = util.ToSqlNumber(dt_0.Rows[ir_0]["customer_id"].ToString(), "NULL");
 				_customer customer = new _customer();
 				DataTable dt_1 = customer.SelectRecord(customer_id);
 				for(int ir_1=0; ir_1 < dt_1.Rows.Count; ir_1++)
@@ -40,7 +40,7 @@ namespace Shop
 					val = val + " " + util.ConvertToXML(dt_1.Rows[ir_1]["credit_limit"].ToString());
 					w.WriteTextReportData(val, null, "left", 0, 0, 1);
 					w.EndReportDataRow();
-					customer_id = util.ToSqlNumber(dt_1.Rows[ir_1]["customer_id"].ToString(), "0");
+					customer_id = util.ToSqlNumber(dt_1.Rows[ir_1]["customer_id"].ToString(), "NULL");
 					DataTable dt_list = orders.SelectRecord(customer_id);
 					for(int ir_list=0; ir_list < dt_list.Rows.Count; ir_list++)
 					{

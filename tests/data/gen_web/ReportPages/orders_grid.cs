@@ -14,7 +14,7 @@ namespace Shop
 		{
 			w.BeginReport(null, 0, 0, 0);
 			UtilHandler util = new UtilHandler();
-			String customer_id = util.ToSqlNumber(this.Request.Params["customer_id"], "0");
+			String customer_id = util.ToSqlNumber(this.Request.Params["customer_id"], "NULL");
 			_orders orders = new _orders();
 			DataTable dt_list = orders.SelectRecordForcustomer_id(customer_id);
 			w.WriteReportHeader("orders_grid", "mainHeader", null, 3);

@@ -18,7 +18,7 @@ namespace Shop
 			w.WriteReportDataHeader("Status", null, 10, 0, 0);
 			w.EndDataHeaderRow();
 			String val="";
-			String customer_id = util.ToSqlNumber(this.Request.Params["customer_id"], "0");
+			String customer_id = util.ToSqlNumber(this.Request.Params["customer_id"], "NULL");
 			_orders orders = new _orders();
 			DataTable dt_list = orders.SelectRecordForcustomer_id(customer_id);
 			for(int ir_list=0; ir_list < dt_list.Rows.Count; ir_list++)

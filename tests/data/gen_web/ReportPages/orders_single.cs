@@ -15,7 +15,7 @@ namespace Shop
 			w.BeginReport(null, 0, 0, 0);
 			UtilHandler util = new UtilHandler();
 			String val="";
-			String start_1 = util.ToSqlNumber(this.Request.Params["start"], "0");
+			String start_1 = util.ToSqlNumber(this.Request.Params["start"], "NULL");
 			_orders orders = new _orders();
 			DataTable dt = orders.SelectRecordForcustomer_id(start_1);
 			String action = this.Request.Params["ACTION"];

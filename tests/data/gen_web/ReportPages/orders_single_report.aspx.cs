@@ -210,7 +210,7 @@ namespace Shop
 			w.BeginReport(null, 0, 0, 0);
 			UtilHandler util = new UtilHandler();
 			String val="";
-			String customer_id = util.ToSqlNumber(this.Request.Params["customer_id"], "0");
+			String customer_id = util.ToSqlNumber(this.Request.Params["customer_id"], "NULL");
 			_orders orders = new _orders();
 			DataTable dt = orders.SelectRecordForcustomer_id(customer_id);
 			String action = this.Request.Params["ACTION"];

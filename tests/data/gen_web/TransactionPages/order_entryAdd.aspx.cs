@@ -107,11 +107,10 @@ namespace Shop
 				}
 				if(this.scan.PostedFile.ContentLength != 0)
 				{
-					scan = this.scan.PostedFile.FileName;
-					scan = util.GetFileName(scan);
-					if(util.UploadRefusal(scan, 50) != null)
-						throw new SaveRefusedException(util.UploadRefusal(scan, 50));
-					scan = util.SaveUpload(this.scan.PostedFile, location, scan);
+					String uploadedName = util.GetFileName(this.scan.PostedFile.FileName);
+					if(util.UploadRefusal(uploadedName, 50) != null)
+						throw new SaveRefusedException(util.UploadRefusal(uploadedName, 50));
+					scan = util.SaveUpload(this.scan.PostedFile, location, uploadedName);
 				}
 				String customer_id = util.ReadPosted(this.Request.Form["customer_id"], "customer_id", "customer_id", UtilHandler.READ_NUMBER | UtilHandler.READ_INT | UtilHandler.READ_CHOICE, null, 0);
 				String agent = util.ReadPosted(this.Request.Form["agent"], "agent", "agent", UtilHandler.READ_CHOICE, null, 0);
@@ -125,14 +124,12 @@ namespace Shop
 				 };
  
 				m_order_entry.SetValues(values);
-				if (!new UtilHandler().IsOfferedKey("customer", "customer_id", customer_id, false))
-					m_messageString = "Can not Add Record!";
-				else if (new UtilHandler().HasTooManyRows(this, "order_line_", new String[] { "inp", "id", "delete", "packed", "item", "buyer_id" }, "order_line", "order_id", null) || new UtilHandler().HasTooManyRows(this, "order_payment_", new String[] { "inp", "id", "delete", "paid", "pdate" }, "order_payment", "order_id", null))
+				new UtilHandler().CheckOfferedKey("customer", "customer_id", customer_id, false, "Can not Add Record!", "customer_id", null);
+				checkRowKeysFororder_line(null, "Can not Add Record!");
+				if (new UtilHandler().HasTooManyRows(this, "order_line_", new String[] { "inp", "id", "delete", "packed", "item", "buyer_id" }, "order_line", "order_id", null) || new UtilHandler().HasTooManyRows(this, "order_payment_", new String[] { "inp", "id", "delete", "paid", "pdate" }, "order_payment", "order_id", null))
 					m_messageString = UtilHandler.TOO_MANY_ROWS;
 				else if (!new UtilHandler().AreRowsNumbered(this, "order_line_") || !new UtilHandler().AreRowsNumbered(this, "order_payment_"))
 					m_messageString = UtilHandler.ROWS_MISNUMBERED;
-				else if (!rowKeysOfferedFororder_line(null))
-					m_messageString = "Can not Add Record!";
 				else if(m_order_entry.HandlePreAdd())
 				{
 					DataTable dbTable = m_order_entry.HandleAdd();
@@ -238,9 +235,10 @@ namespace Shop
 				}
 			}
 		}
-		//True when each combo value of the rows to be saved is one that the page offers
-		bool rowKeysOfferedFororder_line(String basicId)
+		//Refuses the save (refusal) when a combo value of the rows to be saved is not one that the page offers
+		void checkRowKeysFororder_line(String basicId, String refusal)
 		{
+			UtilHandler util = new UtilHandler();
 			int rowLimit = new UtilHandler().DetailRowLimit("order_line", "order_id", basicId);
 			for (int rowCount = 1; rowCount <= rowLimit; rowCount++)
 			{
@@ -256,12 +254,10 @@ namespace Shop
 				{
 					searchString = "order_line_buyer_id";
 					searchString += rowNo;
-					String buyer_id = this.Request.Form[searchString];
-					if (!new UtilHandler().IsOfferedKey("customer", "customer_id", buyer_id, false))
-						return false;
+					Object buyer_id = util.ReadPosted(this.Request.Form[searchString], "buyer_id", "buyer_id", UtilHandler.READ_NUMBER | UtilHandler.READ_INT | UtilHandler.READ_CHOICE, rowNo, 0);
+					new UtilHandler().CheckOfferedKey("customer", "customer_id", buyer_id, false, refusal, "buyer_id", rowNo);
 				}
 			}
-			return true;
 		}
 		//The rows as the post sent them, shown with the refusal of their save
 		public void fillPostedGridFororder_line(ReportXMLWriter w)
@@ -273,14 +269,14 @@ namespace Shop
 				String searchString = "order_line_inp";
 				searchString += rowCount;
 				String rowNo = this.Request.Form[searchString];
-				searchString = "order_line_id";
-				searchString += rowCount;
-				String detailId = this.Request.Form[searchString];
 				searchString = "order_line_delete";
 				searchString += rowCount;
 				String isDelete = this.Request.Form[searchString];
 				if (rowNo == null)
 					break;
+				searchString = "order_line_id";
+				searchString += rowCount;
+				String detailId = new UtilHandler().ToSqlNumber(this.Request.Form[searchString], null);
 				ArrayList strA = new ArrayList();
 				FieldValues s = new FieldValues();
 				s.m_fieldName = "order_line_id";
@@ -360,14 +356,14 @@ namespace Shop
 				String searchString = "order_payment_inp";
 				searchString += rowCount;
 				String rowNo = this.Request.Form[searchString];
-				searchString = "order_payment_id";
-				searchString += rowCount;
-				String detailId = this.Request.Form[searchString];
 				searchString = "order_payment_delete";
 				searchString += rowCount;
 				String isDelete = this.Request.Form[searchString];
 				if (rowNo == null)
 					break;
+				searchString = "order_payment_id";
+				searchString += rowCount;
+				String detailId = new UtilHandler().ToSqlNumber(this.Request.Form[searchString], null);
 				ArrayList strA = new ArrayList();
 				FieldValues s = new FieldValues();
 				s.m_fieldName = "order_payment_id";
@@ -687,7 +683,7 @@ namespace Shop
 			valueString = utilHandler.GetValueOfField(strA, "packed");
 			valueString = valueString.Trim();
 			bool is_checked = false;
-			if(valueString == "on")
+			if(new UtilHandler().Shown(valueString, UtilHandler.SHOWN_CHECK) != null)
 				is_checked = true;
 			w.WriteInputField("checkbox", valueString, idString, null, null, false, false, false, is_checked, null, null);
 			w.EndGridData();
@@ -739,7 +735,7 @@ namespace Shop
 			valueString = utilHandler.GetValueOfField(strA, "paid");
 			valueString = valueString.Trim();
 			bool is_checked = false;
-			if(valueString == "on")
+			if(new UtilHandler().Shown(valueString, UtilHandler.SHOWN_CHECK) != null)
 				is_checked = true;
 			w.WriteInputField("checkbox", valueString, idString, null, null, false, false, false, is_checked, null, null);
 			w.EndGridData();

@@ -88,13 +88,13 @@ namespace Shop
 		{
 			try
 			{
-				String id = this.order_basic_id.Value;
+				String id = new UtilHandler().ReadKey(this.order_basic_id.Value, "order_basic_id");
 				new DBHandler().BeginSave(new UtilHandler().RecordLockString("order_basic", "order_basic_id", id));
 				DataTable dtRecord = m_order_entry.SelectRecord(id);
 				UtilHandler util = new UtilHandler();
-				String note = util.KeptIfShown(this.Request.Form["note"], dtRecord, "note", UtilHandler.SHOWN_TEXT, util.KeptValue("[order_basic]", "[note]", "[order_basic_id]", id)) ?? util.ReadPosted(this.Request.Form["note"], "note", "note", 0, null, 50);
+				Object note = util.KeptIfSentBack(this.Request.Form["note"], dtRecord, "note", UtilHandler.SHOWN_LINE, null, util.Kept("[order_basic]", "[note]", "[order_basic_id]", id)) ?? util.ReadPosted(this.Request.Form["note"], "note", "note", 0, null, 50);
 				String location = Server.MapPath("~/uploadedData/");
-				String scan = util.KeptValue("[order_basic]", "[scan]", "[order_basic_id]", id);
+				Object scan = util.Kept("[order_basic]", "[scan]", "[order_basic_id]", id);
 				if(!IsPostBack || this.scan.PostedFile == null)
 				{
 					util.KeepPageMessage(this, "The form did not send all of its fields.");
@@ -102,16 +102,15 @@ namespace Shop
 				}
 				if(this.scan.PostedFile.ContentLength != 0)
 				{
-					scan = this.scan.PostedFile.FileName;
-					scan = util.GetFileName(scan);
-					if(util.UploadRefusal(scan, 50) != null)
-						throw new SaveRefusedException(util.UploadRefusal(scan, 50));
-					scan = util.SaveUpload(this.scan.PostedFile, location, scan);
+					String uploadedName = util.GetFileName(this.scan.PostedFile.FileName);
+					if(util.UploadRefusal(uploadedName, 50) != null)
+						throw new SaveRefusedException(util.UploadRefusal(uploadedName, 50));
+					scan = util.SaveUpload(this.scan.PostedFile, location, uploadedName);
 				}
-				String customer_id = util.KeptIfShown(this.Request.Form["customer_id"], dtRecord, "customer_id", UtilHandler.SHOWN_CHOICE, util.KeptValue("[order_basic]", "[customer_id]", "[order_basic_id]", id)) ?? util.ReadPosted(this.Request.Form["customer_id"], "customer_id", "customer_id", UtilHandler.READ_NUMBER | UtilHandler.READ_INT | UtilHandler.READ_CHOICE, null, 0);
-				String agent = util.KeptIfShown(this.Request.Form["agent"], dtRecord, "agent", UtilHandler.SHOWN_CHOICE, util.KeptValue("[order_basic]", "[agent]", "[order_basic_id]", id)) ?? util.ReadPosted(this.Request.Form["agent"], "agent", "agent", UtilHandler.READ_CHOICE, null, 0);
+				Object customer_id = util.KeptIfSentBack(this.Request.Form["customer_id"], dtRecord, "customer_id", UtilHandler.SHOWN_CHOICE, null, util.Kept("[order_basic]", "[customer_id]", "[order_basic_id]", id)) ?? util.ReadPosted(this.Request.Form["customer_id"], "customer_id", "customer_id", UtilHandler.READ_NUMBER | UtilHandler.READ_INT | UtilHandler.READ_CHOICE, null, 0);
+				Object agent = util.KeptIfSentBack(this.Request.Form["agent"], dtRecord, "agent", UtilHandler.SHOWN_CHOICE, null, util.Kept("[order_basic]", "[agent]", "[order_basic_id]", id)) ?? util.ReadPosted(this.Request.Form["agent"], "agent", "agent", UtilHandler.READ_CHOICE, null, 0);
  
-				String[,] values = { 
+				Object[,] values = { 
 				{"note", note },
 				{"scan", scan },
 				{"customer_id", customer_id },
@@ -121,16 +120,14 @@ namespace Shop
  
 				m_order_entry.SetValues(values);
 				m_order_entry.SetPrimaryKey(id);
+				new UtilHandler().CheckOfferedKey("customer", "customer_id", customer_id, false, "Can not Update Record!", "customer_id", null);
+				checkRowKeysFororder_line(id, "Can not Update Record!");
 				if (m_order_entry.SelectRecord(id).Rows.Count == 0)
-					m_messageString = "Can not Update Record!";
-				else if (!new UtilHandler().IsOfferedKey("customer", "customer_id", customer_id, false))
 					m_messageString = "Can not Update Record!";
 				else if (new UtilHandler().HasTooManyRows(this, "order_line_", new String[] { "inp", "id", "delete", "packed", "item", "buyer_id" }, "order_line", "order_id", id) || new UtilHandler().AddsTooManyRows(this, "order_line_", "order_line", "order_line_id", "order_id", id) || new UtilHandler().HasTooManyRows(this, "order_payment_", new String[] { "inp", "id", "delete", "paid", "pdate" }, "order_payment", "order_id", id) || new UtilHandler().AddsTooManyRows(this, "order_payment_", "order_payment", "order_payment_id", "order_id", id))
 					m_messageString = UtilHandler.TOO_MANY_ROWS;
 				else if (!new UtilHandler().AreRowsNumbered(this, "order_line_") || !new UtilHandler().AreRowsNumbered(this, "order_payment_"))
 					m_messageString = UtilHandler.ROWS_MISNUMBERED;
-				else if (!rowKeysOfferedFororder_line(id))
-					m_messageString = "Can not Update Record!";
 				else if(m_order_entry.HandlePreUpdate())
 				{
 					m_order_entry.HandleUpdate();
@@ -188,40 +185,40 @@ namespace Shop
 				return;
 			Server.ClearError();
 			util.KeepPageMessage(this, "The file was not uploaded: it is larger than the site accepts.");
-			Response.Redirect("order_entryUpdate.aspx?order_basic_id=" + HttpUtility.UrlEncode(this.Request.QueryString["order_basic_id"]));
+			Response.Redirect("order_entryUpdate.aspx?order_basic_id=" + HttpUtility.UrlEncode(util.ToSqlNumber(this.Request.QueryString["order_basic_id"], "")));
 		}
 		void updateorder_line()
 		{
-			String basicId = this.order_basic_id.Value;
+			String basicId = new UtilHandler().ReadKey(this.order_basic_id.Value, "order_basic_id");
 			int rowLimit = new UtilHandler().DetailRowLimit("order_line", "order_id", basicId);
 			for (int rowCount = 1; rowCount <= rowLimit; rowCount++)
 			{
 				String searchString = "order_line_inp";
 				searchString += rowCount;
 				String rowNo = this.Request.Form[searchString];
-				searchString = "order_line_id";
-				searchString += rowCount;
-				String detailId = this.Request.Form[searchString];
 				searchString = "order_line_delete";
 				searchString += rowCount;
 				String isDelete = this.Request.Form[searchString];
 				if (rowNo == null)
 					break;
+				searchString = "order_line_id";
+				searchString += rowCount;
+				String detailId = new UtilHandler().ReadKey(this.Request.Form[searchString], searchString);
 				if (rowNo != null && isDelete == null)
 				{
-					DataTable dtRecord = m_order_line.SelectRecord(detailId);
+					DataTable dtRecord = detailId == "0" ? new DataTable() : m_order_line.SelectRecord(detailId);
 					UtilHandler util = new UtilHandler();
 					searchString = "order_line_packed";
 					searchString += rowNo;
-					String packed = util.ReadPosted(this.Request.Form[searchString], "packed", "packed", UtilHandler.READ_MAY_BE_ABSENT, rowNo, 0);
+					Object packed = util.KeptIfSentBack(this.Request.Form[searchString], dtRecord, "packed", UtilHandler.SHOWN_CHECK, null, util.Kept("[order_line]", "[packed]", "[order_line_id]", detailId)) ?? util.ReadPosted(this.Request.Form[searchString], "packed", "packed", UtilHandler.READ_MAY_BE_ABSENT, rowNo, 0);
 					searchString = "order_line_item";
 					searchString += rowNo;
-					String item = util.KeptIfShown(this.Request.Form[searchString], dtRecord, "item", UtilHandler.SHOWN_TEXT, util.KeptValue("[order_line]", "[item]", "[order_line_id]", detailId)) ?? util.ReadPosted(this.Request.Form[searchString], "item", "Item \"name\"", UtilHandler.READ_REQUIRED, rowNo, 50);
+					Object item = util.KeptIfSentBack(this.Request.Form[searchString], dtRecord, "item", UtilHandler.SHOWN_LINE, null, util.Kept("[order_line]", "[item]", "[order_line_id]", detailId)) ?? util.ReadPosted(this.Request.Form[searchString], "item", "Item \"name\"", UtilHandler.READ_REQUIRED, rowNo, 50);
 					searchString = "order_line_buyer_id";
 					searchString += rowNo;
-					String buyer_id = util.KeptIfShown(this.Request.Form[searchString], dtRecord, "buyer_id", UtilHandler.SHOWN_CHOICE, util.KeptValue("[order_line]", "[buyer_id]", "[order_line_id]", detailId)) ?? util.ReadPosted(this.Request.Form[searchString], "buyer_id", "buyer_id", UtilHandler.READ_NUMBER | UtilHandler.READ_INT | UtilHandler.READ_CHOICE, rowNo, 0);
+					Object buyer_id = util.KeptIfSentBack(this.Request.Form[searchString], dtRecord, "buyer_id", UtilHandler.SHOWN_CHOICE, null, util.Kept("[order_line]", "[buyer_id]", "[order_line_id]", detailId)) ?? util.ReadPosted(this.Request.Form[searchString], "buyer_id", "buyer_id", UtilHandler.READ_NUMBER | UtilHandler.READ_INT | UtilHandler.READ_CHOICE, rowNo, 0);
  
-					String[,] values = { 
+					Object[,] values = { 
 					{"packed", packed },
 					{"item", item },
 					{"buyer_id", buyer_id },
@@ -269,8 +266,8 @@ namespace Shop
 				}
 			}
 		}
-		//True when each combo value of the rows to be saved is one that the page offers
-		bool rowKeysOfferedFororder_line(String basicId)
+		//Refuses the save (refusal) when a combo value of the rows to be saved is not one that the page offers
+		void checkRowKeysFororder_line(String basicId, String refusal)
 		{
 			UtilHandler util = new UtilHandler();
 			int rowLimit = new UtilHandler().DetailRowLimit("order_line", "order_id", basicId);
@@ -279,44 +276,42 @@ namespace Shop
 				String searchString = "order_line_inp";
 				searchString += rowCount;
 				String rowNo = this.Request.Form[searchString];
-				searchString = "order_line_id";
-				searchString += rowCount;
-				String detailId = this.Request.Form[searchString];
 				searchString = "order_line_delete";
 				searchString += rowCount;
 				String isDelete = this.Request.Form[searchString];
 				if (rowNo == null)
 					break;
+				searchString = "order_line_id";
+				searchString += rowCount;
+				String detailId = new UtilHandler().ReadKey(this.Request.Form[searchString], searchString);
 				if (rowNo != null && isDelete == null)
 				{
-					DataTable dtRecord = m_order_line.SelectRecord(detailId);
+					DataTable dtRecord = detailId == "0" ? new DataTable() : m_order_line.SelectRecord(detailId);
 					searchString = "order_line_buyer_id";
 					searchString += rowNo;
-					String buyer_id = util.KeptIfShown(this.Request.Form[searchString], dtRecord, "buyer_id", UtilHandler.SHOWN_CHOICE, util.KeptValue("[order_line]", "[buyer_id]", "[order_line_id]", detailId)) ?? this.Request.Form[searchString];
-					if (!new UtilHandler().IsOfferedKey("customer", "customer_id", buyer_id, false))
-						return false;
+					Object buyer_id = util.KeptIfSentBack(this.Request.Form[searchString], dtRecord, "buyer_id", UtilHandler.SHOWN_CHOICE, null, util.Kept("[order_line]", "[buyer_id]", "[order_line_id]", detailId)) ?? util.ReadPosted(this.Request.Form[searchString], "buyer_id", "buyer_id", UtilHandler.READ_NUMBER | UtilHandler.READ_INT | UtilHandler.READ_CHOICE, rowNo, 0);
+					new UtilHandler().CheckOfferedKey("customer", "customer_id", buyer_id, false, refusal, "buyer_id", rowNo);
 				}
 			}
-			return true;
 		}
 		//The rows as the post sent them, shown with the refusal of their save
 		public void fillPostedGridFororder_line(ReportXMLWriter w)
 		{
-			String basicId = this.order_basic_id.Value;
+			String basicId = new UtilHandler().ToSqlNumber(this.order_basic_id.Value, null);
 			int rowLimit = new UtilHandler().DetailRowLimit("order_line", "order_id", basicId);
 			for (int rowCount = 1; rowCount <= rowLimit; rowCount++)
 			{
 				String searchString = "order_line_inp";
 				searchString += rowCount;
 				String rowNo = this.Request.Form[searchString];
-				searchString = "order_line_id";
-				searchString += rowCount;
-				String detailId = this.Request.Form[searchString];
 				searchString = "order_line_delete";
 				searchString += rowCount;
 				String isDelete = this.Request.Form[searchString];
 				if (rowNo == null)
 					break;
+				searchString = "order_line_id";
+				searchString += rowCount;
+				String detailId = new UtilHandler().ToSqlNumber(this.Request.Form[searchString], null);
 				ArrayList strA = new ArrayList();
 				FieldValues s = new FieldValues();
 				s.m_fieldName = "order_line_id";
@@ -347,33 +342,33 @@ namespace Shop
 		}
 		void updateorder_payment()
 		{
-			String basicId = this.order_basic_id.Value;
+			String basicId = new UtilHandler().ReadKey(this.order_basic_id.Value, "order_basic_id");
 			int rowLimit = new UtilHandler().DetailRowLimit("order_payment", "order_id", basicId);
 			for (int rowCount = 1; rowCount <= rowLimit; rowCount++)
 			{
 				String searchString = "order_payment_inp";
 				searchString += rowCount;
 				String rowNo = this.Request.Form[searchString];
-				searchString = "order_payment_id";
-				searchString += rowCount;
-				String detailId = this.Request.Form[searchString];
 				searchString = "order_payment_delete";
 				searchString += rowCount;
 				String isDelete = this.Request.Form[searchString];
 				if (rowNo == null)
 					break;
+				searchString = "order_payment_id";
+				searchString += rowCount;
+				String detailId = new UtilHandler().ReadKey(this.Request.Form[searchString], searchString);
 				if (rowNo != null && isDelete == null)
 				{
-					DataTable dtRecord = m_order_payment.SelectRecord(detailId);
+					DataTable dtRecord = detailId == "0" ? new DataTable() : m_order_payment.SelectRecord(detailId);
 					UtilHandler util = new UtilHandler();
 					searchString = "order_payment_paid";
 					searchString += rowNo;
-					String paid = util.ReadPosted(this.Request.Form[searchString], "paid", "paid", UtilHandler.READ_MAY_BE_ABSENT, rowNo, 0);
+					Object paid = util.KeptIfSentBack(this.Request.Form[searchString], dtRecord, "paid", UtilHandler.SHOWN_CHECK, null, util.Kept("[order_payment]", "[paid]", "[order_payment_id]", detailId)) ?? util.ReadPosted(this.Request.Form[searchString], "paid", "paid", UtilHandler.READ_MAY_BE_ABSENT, rowNo, 0);
 					searchString = "order_payment_pdate";
 					searchString += rowNo;
-					String pdate = util.KeptIfShown(this.Request.Form[searchString], dtRecord, "pdate", UtilHandler.SHOWN_DATE, util.KeptValue("[order_payment]", "[pdate]", "[order_payment_id]", detailId)) ?? util.ReadPosted(this.Request.Form[searchString], "pdate", "pdate", UtilHandler.READ_DATE, rowNo, 0);
+					Object pdate = util.KeptIfSentBack(this.Request.Form[searchString], dtRecord, "pdate", UtilHandler.SHOWN_DATE, null, util.Kept("[order_payment]", "[pdate]", "[order_payment_id]", detailId)) ?? util.ReadPosted(this.Request.Form[searchString], "pdate", "pdate", UtilHandler.READ_DATE, rowNo, 0);
  
-					String[,] values = { 
+					Object[,] values = { 
 					{"paid", paid },
 					{"pdate", pdate },
 					{"order_id", basicId }
@@ -423,21 +418,21 @@ namespace Shop
 		//The rows as the post sent them, shown with the refusal of their save
 		public void fillPostedGridFororder_payment(ReportXMLWriter w)
 		{
-			String basicId = this.order_basic_id.Value;
+			String basicId = new UtilHandler().ToSqlNumber(this.order_basic_id.Value, null);
 			int rowLimit = new UtilHandler().DetailRowLimit("order_payment", "order_id", basicId);
 			for (int rowCount = 1; rowCount <= rowLimit; rowCount++)
 			{
 				String searchString = "order_payment_inp";
 				searchString += rowCount;
 				String rowNo = this.Request.Form[searchString];
-				searchString = "order_payment_id";
-				searchString += rowCount;
-				String detailId = this.Request.Form[searchString];
 				searchString = "order_payment_delete";
 				searchString += rowCount;
 				String isDelete = this.Request.Form[searchString];
 				if (rowNo == null)
 					break;
+				searchString = "order_payment_id";
+				searchString += rowCount;
+				String detailId = new UtilHandler().ToSqlNumber(this.Request.Form[searchString], null);
 				ArrayList strA = new ArrayList();
 				FieldValues s = new FieldValues();
 				s.m_fieldName = "order_payment_id";
@@ -465,9 +460,9 @@ namespace Shop
 		{
 			try
 			{
-				String id = this.order_basic_id.Value;
+				String id = new UtilHandler().ReadKey(this.order_basic_id.Value, "order_basic_id");
 				new DBHandler().BeginSave(new UtilHandler().RecordLockString("order_basic", "order_basic_id", id));
-				if (new UtilHandler().ToSqlNumber(id, null) == null || m_order_entry.SelectRecord(id).Rows.Count == 0)
+				if (m_order_entry.SelectRecord(id).Rows.Count == 0)
 					m_messageString = "Can not Delete Record!";
 				else if (new UtilHandler().HasTooManyRows(this, "order_line_", new String[] { "inp", "id", "delete", "packed", "item", "buyer_id" }, "order_line", "order_id", id) || new UtilHandler().HasTooManyRows(this, "order_payment_", new String[] { "inp", "id", "delete", "paid", "pdate" }, "order_payment", "order_id", id))
 					m_messageString = UtilHandler.TOO_MANY_ROWS;
@@ -480,6 +475,13 @@ namespace Shop
 					m_messageString = "Record Deleted Successfully!";
 				}
 				new DBHandler().CommitSave();
+				new UtilHandler().KeepPageMessage(this, m_messageString);
+				Response.Redirect("order_entryAdd.aspx");
+			}
+			catch (SaveRefusedException e)
+			{
+				new DBHandler().EndSave();
+				m_messageString = e.Message;
 				new UtilHandler().KeepPageMessage(this, m_messageString);
 				Response.Redirect("order_entryAdd.aspx");
 			}
@@ -497,18 +499,18 @@ namespace Shop
 		}
 		void delete_order_line()
 		{
-			String basicId = this.order_basic_id.Value;
+			String basicId = new UtilHandler().ReadKey(this.order_basic_id.Value, "order_basic_id");
 			int rowLimit = new UtilHandler().DetailRowLimit("order_line", "order_id", basicId);
 			for (int rowCount = 1; rowCount <= rowLimit; rowCount++)
 			{
 				String searchString = "order_line_inp";
 				searchString += rowCount;
 				String rowNo = this.Request.Form[searchString];
-				searchString = "order_line_id";
-				searchString += rowCount;
-				String detailId = this.Request.Form[searchString];
 				if (rowNo == null)
 					break;
+				searchString = "order_line_id";
+				searchString += rowCount;
+				String detailId = new UtilHandler().ReadKey(this.Request.Form[searchString], searchString);
 				if (detailId != null && detailId != "0")
 				{
 					m_order_line.SetPrimaryKey(detailId);
@@ -519,18 +521,18 @@ namespace Shop
 		}
 		void delete_order_payment()
 		{
-			String basicId = this.order_basic_id.Value;
+			String basicId = new UtilHandler().ReadKey(this.order_basic_id.Value, "order_basic_id");
 			int rowLimit = new UtilHandler().DetailRowLimit("order_payment", "order_id", basicId);
 			for (int rowCount = 1; rowCount <= rowLimit; rowCount++)
 			{
 				String searchString = "order_payment_inp";
 				searchString += rowCount;
 				String rowNo = this.Request.Form[searchString];
-				searchString = "order_payment_id";
-				searchString += rowCount;
-				String detailId = this.Request.Form[searchString];
 				if (rowNo == null)
 					break;
+				searchString = "order_payment_id";
+				searchString += rowCount;
+				String detailId = new UtilHandler().ReadKey(this.Request.Form[searchString], searchString);
 				if (detailId != null && detailId != "0")
 				{
 					m_order_payment.SetPrimaryKey(detailId);
@@ -552,7 +554,7 @@ namespace Shop
 					String columnName = dataTable.Columns[j].ColumnName.ToString();
 					if (columnName.Equals("note"))
 					{
-						this.note.Text = r[j].ToString();
+						this.note.Text = new UtilHandler().Shown(r[j], UtilHandler.SHOWN_LINE);
 					}
 					if (columnName.Equals("scan"))
 					{
@@ -896,7 +898,7 @@ namespace Shop
 			valueString = utilHandler.GetValueOfField(strA, "packed");
 			valueString = valueString.Trim();
 			bool is_checked = false;
-			if(valueString == "on")
+			if(new UtilHandler().Shown(valueString, UtilHandler.SHOWN_CHECK) != null)
 				is_checked = true;
 			w.WriteInputField("checkbox", valueString, idString, null, null, false, false, false, is_checked, null, null);
 			w.EndGridData();
@@ -945,7 +947,7 @@ namespace Shop
 				fillPostedGridFororder_line(w);
 				return;
 			}
-			String primaryKey = this.Request.Params["order_basic_id"];
+			String primaryKey = new UtilHandler().ToSqlNumber(this.Request.Params["order_basic_id"], null);
 			DataTable dataTable = m_order_line.SelectRecordFororder_id(primaryKey);
 			int numColumns = dataTable.Columns.Count;
 			int numRows = dataTable.Rows.Count;
@@ -978,7 +980,7 @@ namespace Shop
 					}
 					if (columnName.Equals("item"))
 					{
-						valueString = r[j].ToString();
+						valueString = new UtilHandler().Shown(r[j], UtilHandler.SHOWN_LINE);
 						FieldValues s = new FieldValues();
 						s.m_fieldName = "item";
 						s.m_value = valueString;
@@ -986,7 +988,7 @@ namespace Shop
 					}
 					if (columnName.Equals("buyer_id"))
 					{
-						valueString = r[j].ToString();
+						valueString = new UtilHandler().Shown(r[j], UtilHandler.SHOWN_CHOICE);
 						FieldValues s = new FieldValues();
 						s.m_fieldName = "buyer_id";
 						s.m_value = valueString;
@@ -1010,7 +1012,7 @@ namespace Shop
 			valueString = utilHandler.GetValueOfField(strA, "paid");
 			valueString = valueString.Trim();
 			bool is_checked = false;
-			if(valueString == "on")
+			if(new UtilHandler().Shown(valueString, UtilHandler.SHOWN_CHECK) != null)
 				is_checked = true;
 			w.WriteInputField("checkbox", valueString, idString, null, null, false, false, false, is_checked, null, null);
 			w.EndGridData();
@@ -1053,7 +1055,7 @@ namespace Shop
 				fillPostedGridFororder_payment(w);
 				return;
 			}
-			String primaryKey = this.Request.Params["order_basic_id"];
+			String primaryKey = new UtilHandler().ToSqlNumber(this.Request.Params["order_basic_id"], null);
 			DataTable dataTable = m_order_payment.SelectRecordFororder_id(primaryKey);
 			int numColumns = dataTable.Columns.Count;
 			int numRows = dataTable.Rows.Count;
@@ -1086,10 +1088,10 @@ namespace Shop
 					}
 					if (columnName.Equals("pdate"))
 					{
-						valueString = r[j].ToString();
+						valueString = new UtilHandler().Shown(r[j], UtilHandler.SHOWN_DATE);
 						FieldValues s = new FieldValues();
 						s.m_fieldName = "pdate";
-						s.m_value = new UtilHandler().ShownDate(valueString);
+						s.m_value = valueString;
 						strA.Add(s);
 					}
 				}

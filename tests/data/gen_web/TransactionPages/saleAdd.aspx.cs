@@ -102,14 +102,12 @@ namespace Shop
 				 };
  
 				m_sale.SetValues(values);
-				if (!new UtilHandler().IsOfferedKey("customer", "customer_id", customer_id, false))
-					m_messageString = "Can not Add Record!";
-				else if (new UtilHandler().HasTooManyRows(this, "", new String[] { "inp", "id", "delete", "customer_id", "shipped", "ddate", "qty", "remark" }, "sale_line", "sale_id", null))
+				new UtilHandler().CheckOfferedKey("customer", "customer_id", customer_id, false, "Can not Add Record!", "customer_id", null);
+				checkRowKeysForsale_line(null, "Can not Add Record!");
+				if (new UtilHandler().HasTooManyRows(this, "", new String[] { "inp", "id", "delete", "customer_id", "shipped", "ddate", "qty", "remark" }, "sale_line", "sale_id", null))
 					m_messageString = UtilHandler.TOO_MANY_ROWS;
 				else if (!new UtilHandler().AreRowsNumbered(this, ""))
 					m_messageString = UtilHandler.ROWS_MISNUMBERED;
-				else if (!rowKeysOfferedForsale_line(null))
-					m_messageString = "Can not Add Record!";
 				else if(m_sale.HandlePreAdd())
 				{
 					DataTable dbTable = m_sale.HandleAdd();
@@ -216,9 +214,10 @@ namespace Shop
 				}
 			}
 		}
-		//True when each combo value of the rows to be saved is one that the page offers
-		bool rowKeysOfferedForsale_line(String basicId)
+		//Refuses the save (refusal) when a combo value of the rows to be saved is not one that the page offers
+		void checkRowKeysForsale_line(String basicId, String refusal)
 		{
+			UtilHandler util = new UtilHandler();
 			int rowLimit = new UtilHandler().DetailRowLimit("sale_line", "sale_id", basicId);
 			for (int rowCount = 1; rowCount <= rowLimit; rowCount++)
 			{
@@ -234,12 +233,10 @@ namespace Shop
 				{
 					searchString = "customer_id";
 					searchString += rowNo;
-					String customer_id = this.Request.Form[searchString];
-					if (!new UtilHandler().IsOfferedKey("customer", "customer_id", customer_id, false))
-						return false;
+					Object customer_id = util.ReadPosted(this.Request.Form[searchString], "customer_id", "customer_id", UtilHandler.READ_NUMBER | UtilHandler.READ_INT | UtilHandler.READ_CHOICE, rowNo, 0);
+					new UtilHandler().CheckOfferedKey("customer", "customer_id", customer_id, false, refusal, "customer_id", rowNo);
 				}
 			}
-			return true;
 		}
 		void initializeControls()
 		{

@@ -78,15 +78,15 @@ namespace Shop
 		{
 			try
 			{
-				String id = this.Request.Form["sale_basic_id"];
+				String id = new UtilHandler().ReadKey(this.Request.Form["sale_basic_id"], "sale_basic_id");
 				new DBHandler().BeginSave(new UtilHandler().RecordLockString("sale_basic", "sale_basic_id", id));
 				DataTable dtRecord = m_sale.SelectRecord(id);
 				UtilHandler util = new UtilHandler();
-				String customer_id = util.KeptIfShown(this.Request.Form["customer_id"], dtRecord, "customer_id", UtilHandler.SHOWN_CHOICE, util.KeptValue("[sale_basic]", "[customer_id]", "[sale_basic_id]", id)) ?? util.ReadPosted(this.Request.Form["customer_id"], "customer_id", "customer_id", UtilHandler.READ_NUMBER | UtilHandler.READ_INT | UtilHandler.READ_CHOICE, null, 0);
-				String sdate = util.KeptIfShown(this.Request.Form["sdate"], dtRecord, "sdate", UtilHandler.SHOWN_DATE, util.KeptValue("[sale_basic]", "[sdate]", "[sale_basic_id]", id)) ?? util.ReadPosted(this.Request.Form["sdate"], "sdate", "sdate", UtilHandler.READ_DATE, null, 0);
-				String remark = util.KeptIfShown(this.Request.Form["remark"], dtRecord, "remark", UtilHandler.SHOWN_TEXT, util.KeptValue("[sale_basic]", "[remark]", "[sale_basic_id]", id)) ?? util.ReadPosted(this.Request.Form["remark"], "remark", "remark", 0, null, 50);
+				Object customer_id = util.KeptIfSentBack(this.Request.Form["customer_id"], dtRecord, "customer_id", UtilHandler.SHOWN_CHOICE, null, util.Kept("[sale_basic]", "[customer_id]", "[sale_basic_id]", id)) ?? util.ReadPosted(this.Request.Form["customer_id"], "customer_id", "customer_id", UtilHandler.READ_NUMBER | UtilHandler.READ_INT | UtilHandler.READ_CHOICE, null, 0);
+				Object sdate = util.KeptIfSentBack(this.Request.Form["sdate"], dtRecord, "sdate", UtilHandler.SHOWN_DATE, null, util.Kept("[sale_basic]", "[sdate]", "[sale_basic_id]", id)) ?? util.ReadPosted(this.Request.Form["sdate"], "sdate", "sdate", UtilHandler.READ_DATE, null, 0);
+				Object remark = util.KeptIfSentBack(this.Request.Form["remark"], dtRecord, "remark", UtilHandler.SHOWN_LINE, null, util.Kept("[sale_basic]", "[remark]", "[sale_basic_id]", id)) ?? util.ReadPosted(this.Request.Form["remark"], "remark", "remark", 0, null, 50);
  
-				String[,] values = { 
+				Object[,] values = { 
 				{"customer_id", customer_id },
 				{"sdate", sdate },
 				{"remark", remark }
@@ -95,16 +95,14 @@ namespace Shop
  
 				m_sale.SetValues(values);
 				m_sale.SetPrimaryKey(id);
+				new UtilHandler().CheckOfferedKey("customer", "customer_id", customer_id, false, "Can not Update Record!", "customer_id", null);
+				checkRowKeysForsale_line(id, "Can not Update Record!");
 				if (m_sale.SelectRecord(id).Rows.Count == 0)
-					m_messageString = "Can not Update Record!";
-				else if (!new UtilHandler().IsOfferedKey("customer", "customer_id", customer_id, false))
 					m_messageString = "Can not Update Record!";
 				else if (new UtilHandler().HasTooManyRows(this, "", new String[] { "inp", "id", "delete", "customer_id", "shipped", "ddate", "qty", "remark" }, "sale_line", "sale_id", id) || new UtilHandler().AddsTooManyRows(this, "", "sale_line", "sale_line_id", "sale_id", id))
 					m_messageString = UtilHandler.TOO_MANY_ROWS;
 				else if (!new UtilHandler().AreRowsNumbered(this, ""))
 					m_messageString = UtilHandler.ROWS_MISNUMBERED;
-				else if (!rowKeysOfferedForsale_line(id))
-					m_messageString = "Can not Update Record!";
 				else if(m_sale.HandlePreUpdate())
 				{
 					m_sale.HandleUpdate();
@@ -159,42 +157,42 @@ namespace Shop
 		}
 		void updatesale_line()
 		{
-			String basicId = this.Request.Form["sale_basic_id"];
+			String basicId = new UtilHandler().ReadKey(this.Request.Form["sale_basic_id"], "sale_basic_id");
 			int rowLimit = new UtilHandler().DetailRowLimit("sale_line", "sale_id", basicId);
 			for (int rowCount = 1; rowCount <= rowLimit; rowCount++)
 			{
 				String searchString = "inp";
 				searchString += rowCount;
 				String rowNo = this.Request.Form[searchString];
-				searchString = "id";
-				searchString += rowCount;
-				String detailId = this.Request.Form[searchString];
 				searchString = "delete";
 				searchString += rowCount;
 				String isDelete = this.Request.Form[searchString];
 				if (rowNo == null)
 					break;
+				searchString = "id";
+				searchString += rowCount;
+				String detailId = new UtilHandler().ReadKey(this.Request.Form[searchString], searchString);
 				if (rowNo != null && isDelete == null)
 				{
-					DataTable dtRecord = m_sale_line.SelectRecord(detailId);
+					DataTable dtRecord = detailId == "0" ? new DataTable() : m_sale_line.SelectRecord(detailId);
 					UtilHandler util = new UtilHandler();
 					searchString = "customer_id";
 					searchString += rowNo;
-					String customer_id = util.KeptIfShown(this.Request.Form[searchString], dtRecord, "customer_id", UtilHandler.SHOWN_CHOICE, util.KeptValue("[sale_line]", "[customer_id]", "[sale_line_id]", detailId)) ?? util.ReadPosted(this.Request.Form[searchString], "customer_id", "customer_id", UtilHandler.READ_NUMBER | UtilHandler.READ_INT | UtilHandler.READ_CHOICE, rowNo, 0);
+					Object customer_id = util.KeptIfSentBack(this.Request.Form[searchString], dtRecord, "customer_id", UtilHandler.SHOWN_CHOICE, null, util.Kept("[sale_line]", "[customer_id]", "[sale_line_id]", detailId)) ?? util.ReadPosted(this.Request.Form[searchString], "customer_id", "customer_id", UtilHandler.READ_NUMBER | UtilHandler.READ_INT | UtilHandler.READ_CHOICE, rowNo, 0);
 					searchString = "shipped";
 					searchString += rowNo;
-					String shipped = util.ReadPosted(this.Request.Form[searchString], "shipped", "shipped", UtilHandler.READ_MAY_BE_ABSENT, rowNo, 0);
+					Object shipped = util.KeptIfSentBack(this.Request.Form[searchString], dtRecord, "shipped", UtilHandler.SHOWN_CHECK, null, util.Kept("[sale_line]", "[shipped]", "[sale_line_id]", detailId)) ?? util.ReadPosted(this.Request.Form[searchString], "shipped", "shipped", UtilHandler.READ_MAY_BE_ABSENT, rowNo, 0);
 					searchString = "ddate";
 					searchString += rowNo;
-					String ddate = util.KeptIfShown(this.Request.Form[searchString], dtRecord, "ddate", UtilHandler.SHOWN_DATE, util.KeptValue("[sale_line]", "[ddate]", "[sale_line_id]", detailId)) ?? util.ReadPosted(this.Request.Form[searchString], "ddate", "ddate", UtilHandler.READ_DATE, rowNo, 0);
+					Object ddate = util.KeptIfSentBack(this.Request.Form[searchString], dtRecord, "ddate", UtilHandler.SHOWN_DATE, null, util.Kept("[sale_line]", "[ddate]", "[sale_line_id]", detailId)) ?? util.ReadPosted(this.Request.Form[searchString], "ddate", "ddate", UtilHandler.READ_DATE, rowNo, 0);
 					searchString = "qty";
 					searchString += rowNo;
-					String qty = (dtRecord.Rows.Count > 0 ? util.KeptValue("[sale_line]", "[qty]", "[sale_line_id]", detailId) : "null");
+					Object qty = dtRecord.Rows.Count > 0 ? (Object)util.Kept("[sale_line]", "[qty]", "[sale_line_id]", detailId) : "null";
 					searchString = "remark";
 					searchString += rowNo;
-					String remark = util.KeptIfShown(this.Request.Form[searchString], dtRecord, "remark", UtilHandler.SHOWN_TEXT, util.KeptValue("[sale_line]", "[remark]", "[sale_line_id]", detailId)) ?? util.ReadPosted(this.Request.Form[searchString], "remark", "remark", 0, rowNo, 50);
+					Object remark = util.KeptIfSentBack(this.Request.Form[searchString], dtRecord, "remark", UtilHandler.SHOWN_LINE, null, util.Kept("[sale_line]", "[remark]", "[sale_line_id]", detailId)) ?? util.ReadPosted(this.Request.Form[searchString], "remark", "remark", 0, rowNo, 50);
  
-					String[,] values = { 
+					Object[,] values = { 
 					{"customer_id", customer_id },
 					{"shipped", shipped },
 					{"ddate", ddate },
@@ -244,8 +242,8 @@ namespace Shop
 				}
 			}
 		}
-		//True when each combo value of the rows to be saved is one that the page offers
-		bool rowKeysOfferedForsale_line(String basicId)
+		//Refuses the save (refusal) when a combo value of the rows to be saved is not one that the page offers
+		void checkRowKeysForsale_line(String basicId, String refusal)
 		{
 			UtilHandler util = new UtilHandler();
 			int rowLimit = new UtilHandler().DetailRowLimit("sale_line", "sale_id", basicId);
@@ -254,33 +252,31 @@ namespace Shop
 				String searchString = "inp";
 				searchString += rowCount;
 				String rowNo = this.Request.Form[searchString];
-				searchString = "id";
-				searchString += rowCount;
-				String detailId = this.Request.Form[searchString];
 				searchString = "delete";
 				searchString += rowCount;
 				String isDelete = this.Request.Form[searchString];
 				if (rowNo == null)
 					break;
+				searchString = "id";
+				searchString += rowCount;
+				String detailId = new UtilHandler().ReadKey(this.Request.Form[searchString], searchString);
 				if (rowNo != null && isDelete == null)
 				{
-					DataTable dtRecord = m_sale_line.SelectRecord(detailId);
+					DataTable dtRecord = detailId == "0" ? new DataTable() : m_sale_line.SelectRecord(detailId);
 					searchString = "customer_id";
 					searchString += rowNo;
-					String customer_id = util.KeptIfShown(this.Request.Form[searchString], dtRecord, "customer_id", UtilHandler.SHOWN_CHOICE, util.KeptValue("[sale_line]", "[customer_id]", "[sale_line_id]", detailId)) ?? this.Request.Form[searchString];
-					if (!new UtilHandler().IsOfferedKey("customer", "customer_id", customer_id, false))
-						return false;
+					Object customer_id = util.KeptIfSentBack(this.Request.Form[searchString], dtRecord, "customer_id", UtilHandler.SHOWN_CHOICE, null, util.Kept("[sale_line]", "[customer_id]", "[sale_line_id]", detailId)) ?? util.ReadPosted(this.Request.Form[searchString], "customer_id", "customer_id", UtilHandler.READ_NUMBER | UtilHandler.READ_INT | UtilHandler.READ_CHOICE, rowNo, 0);
+					new UtilHandler().CheckOfferedKey("customer", "customer_id", customer_id, false, refusal, "customer_id", rowNo);
 				}
 			}
-			return true;
 		}
 		void handleDelete()
 		{
 			try
 			{
-				String id = this.Request.Form["sale_basic_id"];
+				String id = new UtilHandler().ReadKey(this.Request.Form["sale_basic_id"], "sale_basic_id");
 				new DBHandler().BeginSave(new UtilHandler().RecordLockString("sale_basic", "sale_basic_id", id));
-				if (new UtilHandler().ToSqlNumber(id, null) == null || m_sale.SelectRecord(id).Rows.Count == 0)
+				if (m_sale.SelectRecord(id).Rows.Count == 0)
 					m_messageString = "Can not Delete Record!";
 				else if (new UtilHandler().HasTooManyRows(this, "", new String[] { "inp", "id", "delete", "customer_id", "shipped", "ddate", "qty", "remark" }, "sale_line", "sale_id", id))
 					m_messageString = UtilHandler.TOO_MANY_ROWS;
@@ -294,6 +290,19 @@ namespace Shop
 				new DBHandler().CommitSave();
 				if (m_messageString == "Record Deleted Successfully!")
 					new UtilHandler().KeepPageMessage(this, m_messageString);
+				Response.CacheControl = "no-cache";
+				Response.ContentType = "text/xml";
+				ReportXMLWriter w = new ReportXMLWriter();
+				GetXMLDataForGrid(w);
+				w.WriteMessageString(m_messageString);
+				string strReport = w.Close();
+				Response.Write(strReport);
+				Response.End();
+			}
+			catch (SaveRefusedException e)
+			{
+				new DBHandler().EndSave();
+				m_messageString = new UtilHandler().ConvertToXML(e.Message);
 				Response.CacheControl = "no-cache";
 				Response.ContentType = "text/xml";
 				ReportXMLWriter w = new ReportXMLWriter();
@@ -323,18 +332,18 @@ namespace Shop
 		}
 		void delete_sale_line()
 		{
-			String basicId = this.Request.Form["sale_basic_id"];
+			String basicId = new UtilHandler().ReadKey(this.Request.Form["sale_basic_id"], "sale_basic_id");
 			int rowLimit = new UtilHandler().DetailRowLimit("sale_line", "sale_id", basicId);
 			for (int rowCount = 1; rowCount <= rowLimit; rowCount++)
 			{
 				String searchString = "inp";
 				searchString += rowCount;
 				String rowNo = this.Request.Form[searchString];
-				searchString = "id";
-				searchString += rowCount;
-				String detailId = this.Request.Form[searchString];
 				if (rowNo == null)
 					break;
+				searchString = "id";
+				searchString += rowCount;
+				String detailId = new UtilHandler().ReadKey(this.Request.Form[searchString], searchString);
 				if (detailId != null && detailId != "0")
 				{
 					m_sale_line.SetPrimaryKey(detailId);
@@ -362,14 +371,11 @@ namespace Shop
 					}
 					if (columnName.Equals("sdate"))
 					{
-						UtilHandler util = new UtilHandler();
-						String val = r[j].ToString();
-						val = util.ShownDate(val);
-						this.sdate.Value = val;
+						this.sdate.Value = new UtilHandler().Shown(r[j], UtilHandler.SHOWN_DATE);
 					}
 					if (columnName.Equals("remark"))
 					{
-						this.remark.Text = r[j].ToString();
+						this.remark.Text = new UtilHandler().Shown(r[j], UtilHandler.SHOWN_LINE);
 					}
 				}
 			}
@@ -679,7 +685,7 @@ namespace Shop
 			valueString = utilHandler.GetValueOfField(strA, "shipped");
 			valueString = valueString.Trim();
 			bool is_checked = false;
-			if(valueString == "on")
+			if(new UtilHandler().Shown(valueString, UtilHandler.SHOWN_CHECK) != null)
 				is_checked = true;
 			w.WriteInputField("checkbox", valueString, idString, null, null, false, false, false, is_checked, null, null);
 			w.EndGridData();
@@ -729,7 +735,7 @@ namespace Shop
 		}
 		public void fillGridForsale_line(ReportXMLWriter w)
 		{
-			String primaryKey = this.Request.Params["sale_basic_id"];
+			String primaryKey = new UtilHandler().ToSqlNumber(this.Request.Params["sale_basic_id"], null);
 			DataTable dataTable = m_sale_line.SelectRecordForsale_id(primaryKey);
 			int numColumns = dataTable.Columns.Count;
 			int numRows = dataTable.Rows.Count;
@@ -754,7 +760,7 @@ namespace Shop
 					}
 					if (columnName.Equals("customer_id"))
 					{
-						valueString = r[j].ToString();
+						valueString = new UtilHandler().Shown(r[j], UtilHandler.SHOWN_CHOICE);
 						FieldValues s = new FieldValues();
 						s.m_fieldName = "customer_id";
 						s.m_value = valueString;
@@ -770,15 +776,15 @@ namespace Shop
 					}
 					if (columnName.Equals("ddate"))
 					{
-						valueString = r[j].ToString();
+						valueString = new UtilHandler().Shown(r[j], UtilHandler.SHOWN_DATE);
 						FieldValues s = new FieldValues();
 						s.m_fieldName = "ddate";
-						s.m_value = new UtilHandler().ShownDate(valueString);
+						s.m_value = valueString;
 						strA.Add(s);
 					}
 					if (columnName.Equals("qty"))
 					{
-						valueString = r[j].ToString();
+						valueString = new UtilHandler().Shown(r[j], UtilHandler.SHOWN_LINE);
 						FieldValues s = new FieldValues();
 						s.m_fieldName = "qty";
 						s.m_value = valueString;
@@ -786,7 +792,7 @@ namespace Shop
 					}
 					if (columnName.Equals("remark"))
 					{
-						valueString = r[j].ToString();
+						valueString = new UtilHandler().Shown(r[j], UtilHandler.SHOWN_LINE);
 						FieldValues s = new FieldValues();
 						s.m_fieldName = "remark";
 						s.m_value = valueString;
