@@ -960,21 +960,41 @@ void CodeBehindFragments::WriteDeleteKeyRefusal(int indent)
     m_out.Write(indent + 1, "m_messageString = \"Can not Delete Record!\";\n");
 }
 
-void CodeBehindFragments::WriteOfferedKeyChecks(const std::vector<FieldRep*>& controls, int indent,
-                                                const CString& refusal, const char* row)
+CString OfferedKeyRefusal(const FieldRep& control, const CString& refusal, const char* row)
 {
+    const Field* back = OfferedKeyField(control);
+    if (back == nullptr)
+        return CString();
+    const Table* table = back->GetTable();
+    return "new UtilHandler().UnofferedKeyRefusal(\"" + table->GetTableName() + "\", \"" +
+           back->GetFieldName() + "\", " + ControlName(control) + ", " +
+           (table->FindFieldByName(Field::deletedFlagName) != nullptr ? "true" : "false") + ", " +
+           refusal + ", \"" + EscapeCSharpString(MessageCaption(control)) + "\", " + row + ")";
+}
+
+bool HasOfferedKey(const std::vector<FieldRep*>& controls)
+{
+    return std::ranges::any_of(controls, [](const FieldRep* control)
+                               { return OfferedKeyField(*control) != nullptr; });
+}
+
+void CodeBehindFragments::WriteOfferedKeyRefusals(const std::vector<FieldRep*>& controls,
+                                                  int indent, const CString& refusal,
+                                                  bool afterElse)
+{
+    bool atLine = !afterElse;
     for (const FieldRep* control : controls)
     {
-        const Field* back = OfferedKeyField(*control);
-        if (back == nullptr)
+        const CString test = OfferedKeyRefusal(*control, refusal, "null");
+        if (test.IsEmpty())
             continue;
-        const Table* table = back->GetTable();
-        m_out.Write(indent,
-                    "new UtilHandler().CheckOfferedKey(\"%s\", \"%s\", %s, %s, %s, \"%s\", %s);\n",
-                    table->GetTableName(), back->GetFieldName(), ControlName(*control),
-                    table->FindFieldByName(Field::deletedFlagName) != nullptr ? "true" : "false",
-                    refusal, EscapeCSharpString(MessageCaption(*control)), row);
+        m_out.Write(atLine ? indent : 0, "if ((keyRefusal = %s) != null)\n", test);
+        m_out.Write(indent + 1, "m_messageString = keyRefusal;\n");
+        m_out.Write(indent, "else ");
+        atLine = false;
     }
+    if (atLine)
+        m_out.Write(indent, "");
 }
 
 const char* RoleMayActTest()

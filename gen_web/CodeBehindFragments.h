@@ -125,12 +125,13 @@ public:
     // In the Add page's Page_Load: every date control set to today.
     void WriteDateDefaults(const std::vector<FieldRep*>& controls, int indent);
     // A combo's value must be one that the page offers: a key of a record of its table that is
-    // not deleted, or the column kept. Writes, for each of the controls whose combo takes its
-    // values from a table's key, the check of its named local that refuses the save with the C#
-    // expression refusal, naming the field, in the row of the C# expression row ("null" for the
-    // master).
-    void WriteOfferedKeyChecks(const std::vector<FieldRep*>& controls, int indent,
-                               const CString& refusal, const char* row);
+    // not deleted, or the column kept. Writes, at the indent (none after an "else " already
+    // written), for each of the controls whose combo takes its values from a table's key, "if" its
+    // named local is not offered, the local keyRefusal set to the refusal (the C# expression
+    // refusal and the field) and the message set to it one level deeper, and "else " before the
+    // line that follows; only the indent when no combo takes its values from a key.
+    void WriteOfferedKeyRefusals(const std::vector<FieldRep*>& controls, int indent,
+                                 const CString& refusal, bool afterElse);
     // A delete of no stored record of the data object, whose key "id" the request names, deletes
     // nothing: "if (...)" and the refusal one level deeper.
     void WriteDeleteKeyRefusal(int indent);
@@ -212,6 +213,12 @@ bool HasComboControl(const std::vector<FieldRep*>& controls);
 // is looked up: the table and key whose key the value is (null, null for a combo that does not
 // take its values from a key), and the front field (ControlFieldHandler's StoredChoiceText).
 CString StoredChoiceLookup(const FieldRep& control);
+// The C# expression of the refusal (the C# expression refusal and the field, in the row of the C#
+// expression row) when the control's named local is not a key that its list offers, else null
+// (UtilHandler's UnofferedKeyRefusal); empty when its combo does not take its values from a key.
+CString OfferedKeyRefusal(const FieldRep& control, const CString& refusal, const char* row);
+// Some of the controls' combos take their values from a table's key.
+bool HasOfferedKey(const std::vector<FieldRep*>& controls);
 // The generated test, in a page's code, that the session's role m_role may act on the page's
 // records: false on a page that only a report's rows lead it to.
 const char* RoleMayActTest();

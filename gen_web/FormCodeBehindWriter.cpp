@@ -378,9 +378,12 @@ void FormCodeBehindWriter::WriteDataObjectCall(int indent, const char* action, c
         for (FieldRep* control : GetPlacedControls(m_form))
             if (CString(action) != "Add" || GetVisibilityText(*m_pageFile, *control) != "Invisible")
                 posted.push_back(control);
-    m_fragments.WriteOfferedKeyChecks(posted, indent, "\"Can not " + CString(action) + " Record!\"",
-                                      "null");
-    m_textFile.Write(indent, "if(%s.HandlePre%s())\n", m_dataObject, action);
+    if (HasOfferedKey(posted))
+        m_textFile.Write(indent, "String keyRefusal;\n");
+    m_fragments.WriteOfferedKeyRefusals(posted, indent,
+                                        "\"Can not " + CString(action) + " Record!\"",
+                                        /*afterElse=*/false);
+    m_textFile.Write(0, "if(%s.HandlePre%s())\n", m_dataObject, action);
     m_textFile.Write(indent, "{\n");
     m_textFile.Write(indent + 1, "%s.Handle%s();\n", m_dataObject, action);
     if (IsUploadPage() && CString(action) != "Delete")

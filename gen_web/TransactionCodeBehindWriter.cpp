@@ -518,18 +518,17 @@ void TransactionCodeBehindWriter::WriteSaveReply(int indent, const char* savedMe
 void TransactionCodeBehindWriter::WriteSaveRefusals(int indent, bool update)
 {
     const char* refusal = update ? "Can not Update Record!" : "Can not Add Record!";
-    // A key that a list of the master or of a row does not offer refuses the save, naming its
-    // field.
     std::vector<FieldRep*> posted;
     for (FieldRep* control : ControlsOf(*m_transaction.GetBasicTable()))
         if (IsPlaced(control) &&
             (update || GetVisibilityText(*m_pageFile, *control) != "Invisible"))
             posted.push_back(control);
-    m_fragments.WriteOfferedKeyChecks(posted, indent, CString("\"") + refusal + "\"", "null");
+    std::vector<const Table*> rowKeyTables;
     for (const Table* table : m_transaction.GetDetailTables())
         if (!RowKeyCombos(*table).empty())
-            m_textFile.Write(indent, "%s(%s, \"%s\");\n", RowKeysOfferedMethod(*table),
-                             update ? "id" : "null", refusal);
+            rowKeyTables.push_back(table);
+    if (HasOfferedKey(posted) || !rowKeyTables.empty())
+        m_textFile.Write(indent, "String keyRefusal;\n");
     if (update)
     {
         m_textFile.Write(indent, "if (%s.SelectRecord(id).Rows.Count == 0)\n", m_dataObject);
@@ -538,8 +537,24 @@ void TransactionCodeBehindWriter::WriteSaveRefusals(int indent, bool update)
     }
     else
         m_textFile.Write(indent, "");
+    // The grids' rows are walked once they are known to be as many and numbered as the page's.
     WriteTooManyRowsRefusal(indent, update ? "id" : "null", /*adds=*/update);
     WriteRowNumberingRefusal(indent);
+    // A key that a list of the master or of a row does not offer refuses the save, naming its
+    // field.
+    const auto writeRefusal = [&](const CString& test)
+    {
+        m_textFile.Write(indent, "else if ((keyRefusal = %s) != null)\n", test);
+        m_textFile.Write(indent + 1, "m_messageString = keyRefusal;\n");
+    };
+    for (const FieldRep* control : posted)
+        if (const CString test =
+                OfferedKeyRefusal(*control, CString("\"") + refusal + "\"", "null");
+            !test.IsEmpty())
+            writeRefusal(test);
+    for (const Table* table : rowKeyTables)
+        writeRefusal(RowKeysOfferedMethod(*table) + (update ? "(id, \"" : "(null, \"") + refusal +
+                     "\")");
 }
 
 void TransactionCodeBehindWriter::WriteRowKeysOffered(const Table& table, int indent)
@@ -548,12 +563,13 @@ void TransactionCodeBehindWriter::WriteRowKeysOffered(const Table& table, int in
     if (combos.empty())
         return;
     const int i = indent;
-    m_textFile.Write(i,
-                     "//Refuses the save (refusal) when a combo value of the rows to be saved is "
-                     "not one that the page offers\n");
-    m_textFile.Write(i, "void %s(String basicId, String refusal)\n", RowKeysOfferedMethod(table));
+    m_textFile.Write(
+        i, "//The refusal (refusal and the field) of the first combo value of the rows to "
+           "be saved that the page does not offer; null when it offers each\n");
+    m_textFile.Write(i, "String %s(String basicId, String refusal)\n", RowKeysOfferedMethod(table));
     m_textFile.Write(i, "{\n");
     m_textFile.Write(i + 1, "UtilHandler util = new UtilHandler();\n");
+    m_textFile.Write(i + 1, "String refused;\n");
     // An Update page's stored row keeps its stored value, one the page no longer offers too.
     const bool update = IsUpdatePage();
     WriteRowWalkHead(table, i + 1);
@@ -576,10 +592,13 @@ void TransactionCodeBehindWriter::WriteRowKeysOffered(const Table& table, int in
         m_textFile.Write(i + 3, "Object %s = %s%s;\n", ControlName(*control),
                          kept.IsEmpty() ? CString() : kept + " ?? ",
                          PostedValueRead(*m_pageFile, *control, source, "rowNo"));
+        m_textFile.Write(i + 3, "refused = %s;\n", OfferedKeyRefusal(*control, "refusal", "rowNo"));
+        m_textFile.Write(i + 3, "if (refused != null)\n");
+        m_textFile.Write(i + 4, "return refused;\n");
     }
-    m_fragments.WriteOfferedKeyChecks(combos, i + 3, "refusal", "rowNo");
     m_textFile.Write(i + 2, "}\n");
     m_textFile.Write(i + 1, "}\n");
+    m_textFile.Write(i + 1, "return null;\n");
     m_textFile.Write(i, "}\n");
 }
 
@@ -593,7 +612,7 @@ void TransactionCodeBehindWriter::WriteStoredRowRecord(const Table& table, int i
 
 CString TransactionCodeBehindWriter::RowKeysOfferedMethod(const Table& table)
 {
-    return "checkRowKeysFor" + table.GetTableName();
+    return "rowKeyRefusalFor" + table.GetTableName();
 }
 
 std::vector<FieldRep*> TransactionCodeBehindWriter::RowKeyCombos(const Table& table) const

@@ -45,9 +45,9 @@ private:
     // A post whose rows skip a number, or name one twice, is refused before anything is saved:
     // each posted row is stored once.
     void WriteRowNumberingRefusal(int indent);
-    // rowKeysOfferedFor<T>(): false when a grid row to be saved holds a combo value that the
-    // page does not offer; not written when no combo of the table's rows takes its values from a
-    // table's key.
+    // rowKeyRefusalFor<T>(basicId, refusal): the refusal, naming the field and the row, when a
+    // grid row to be saved holds a combo value that the page does not offer, else null; not
+    // written when no combo of the table's rows takes its values from a table's key.
     void WriteRowKeysOffered(const Table& table, int indent);
     static CString RowKeysOfferedMethod(const Table& table);
     // The table's combos whose values its grid rows post and take their values from a table's

@@ -1199,17 +1199,18 @@ void UtilHandlerWriter::WriteRecordChecks()
             {4, "sqlString += \" AND Is_Deleted = 'N'\";"},
             {3, "return new DBHandler().ExecuteQuery(sqlString).Rows.Count > 0;"},
             {2, "}"},
-            {2,
-             "//Refuses the save (refusal, the page's own word for it) naming the field caption, "
-             "in its row of a"},
-            {2, "//detail grid when row is set, when its value is not one that its list offers "
-                "(IsOfferedKey)"},
-            {2, "public void CheckOfferedKey(String table, String key, Object value, bool "
+            {2, "//The refusal of a save (refusal, the page's own word for it) naming the field "
+                "caption, in its row of"},
+            {2, "//a detail grid when row is set, when its value is not one that its list offers "
+                "(IsOfferedKey); else null"},
+            {2, "public String UnofferedKeyRefusal(String table, String key, Object value, bool "
                 "softDeleted, String refusal, String caption, String row)"},
             {2, "{"},
-            {3, "if (!IsOfferedKey(table, key, value, softDeleted))"},
-            {4, "throw new SaveRefusedException(refusal + \" Please select \" + caption + (row == "
-                "null ? \"\" : \" in row no \" + row) + \" among the choices offered.\");"},
+            {3, "if (IsOfferedKey(table, key, value, softDeleted))"},
+            {4, "return null;"},
+            {3,
+             "return refusal + \" Please select \" + caption + (row == null ? \"\" : \" in row no "
+             "\" + row) + \" among the choices offered.\";"},
             {2, "}"},
         });
 }

@@ -197,7 +197,7 @@ public class TransactionPagesCheck
         StoreRow("sale_line", "9", "sale_id", "2");
         string[,] foreign = { { Row(2, "8", ""), "Can not Update Detail Record!" }, { Row(2, "10", ""), "Can not Update Detail Record!" },
                               { Row(2, "9", "&delete2=2"), "Can not Delete Detail Record!" },
-                              { Row(2, "4.0", ""), "The form did not send a valid id2." },
+                              { Row(2, "4.0", ""), UtilHandler.ROWS_MISNUMBERED },
                               { Row(2, "%00(SELECT%201)", ""), "The form did not send a valid id2." } };
         for (int i = 0; i < foreign.GetLength(0); i++)
         {

@@ -81,8 +81,10 @@ namespace Shop
 				{"credit", credit }				
 				 };
 				m_orders.SetValues(values);
-				new UtilHandler().CheckOfferedKey("customer", "customer_id", customer_id, true, "Can not Add Record!", "customer_id", null);
-				if(m_orders.HandlePreAdd())
+				String keyRefusal;
+				if ((keyRefusal = new UtilHandler().UnofferedKeyRefusal("customer", "customer_id", customer_id, true, "Can not Add Record!", "customer_id", null)) != null)
+					m_messageString = keyRefusal;
+				else if(m_orders.HandlePreAdd())
 				{
 					m_orders.HandleAdd();
 					m_orders.HandlePostAdd();

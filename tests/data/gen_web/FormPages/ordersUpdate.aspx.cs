@@ -188,8 +188,10 @@ namespace Shop
 					 };
 					m_orders.SetValues(values);
 					m_orders.SetPrimaryKey(id);
-					new UtilHandler().CheckOfferedKey("customer", "customer_id", customer_id, true, "Can not Update Record!", "customer_id", null);
-					if(m_orders.HandlePreUpdate())
+					String keyRefusal;
+					if ((keyRefusal = new UtilHandler().UnofferedKeyRefusal("customer", "customer_id", customer_id, true, "Can not Update Record!", "customer_id", null)) != null)
+						m_messageString = keyRefusal;
+					else if(m_orders.HandlePreUpdate())
 					{
 						m_orders.HandleUpdate();
 						m_orders.HandlePostUpdate();

@@ -124,12 +124,15 @@ namespace Shop
 				 };
  
 				m_order_entry.SetValues(values);
-				new UtilHandler().CheckOfferedKey("customer", "customer_id", customer_id, false, "Can not Add Record!", "customer_id", null);
-				checkRowKeysFororder_line(null, "Can not Add Record!");
+				String keyRefusal;
 				if (new UtilHandler().HasTooManyRows(this, "order_line_", new String[] { "inp", "id", "delete", "packed", "item", "buyer_id" }, "order_line", "order_id", null) || new UtilHandler().HasTooManyRows(this, "order_payment_", new String[] { "inp", "id", "delete", "paid", "pdate" }, "order_payment", "order_id", null))
 					m_messageString = UtilHandler.TOO_MANY_ROWS;
 				else if (!new UtilHandler().AreRowsNumbered(this, "order_line_") || !new UtilHandler().AreRowsNumbered(this, "order_payment_"))
 					m_messageString = UtilHandler.ROWS_MISNUMBERED;
+				else if ((keyRefusal = new UtilHandler().UnofferedKeyRefusal("customer", "customer_id", customer_id, false, "Can not Add Record!", "customer_id", null)) != null)
+					m_messageString = keyRefusal;
+				else if ((keyRefusal = rowKeyRefusalFororder_line(null, "Can not Add Record!")) != null)
+					m_messageString = keyRefusal;
 				else if(m_order_entry.HandlePreAdd())
 				{
 					DataTable dbTable = m_order_entry.HandleAdd();
@@ -235,10 +238,11 @@ namespace Shop
 				}
 			}
 		}
-		//Refuses the save (refusal) when a combo value of the rows to be saved is not one that the page offers
-		void checkRowKeysFororder_line(String basicId, String refusal)
+		//The refusal (refusal and the field) of the first combo value of the rows to be saved that the page does not offer; null when it offers each
+		String rowKeyRefusalFororder_line(String basicId, String refusal)
 		{
 			UtilHandler util = new UtilHandler();
+			String refused;
 			int rowLimit = new UtilHandler().DetailRowLimit("order_line", "order_id", basicId);
 			for (int rowCount = 1; rowCount <= rowLimit; rowCount++)
 			{
@@ -255,9 +259,12 @@ namespace Shop
 					searchString = "order_line_buyer_id";
 					searchString += rowNo;
 					Object buyer_id = util.ReadPosted(this.Request.Form[searchString], "buyer_id", "buyer_id", UtilHandler.READ_NUMBER | UtilHandler.READ_INT | UtilHandler.READ_CHOICE, rowNo, 0);
-					new UtilHandler().CheckOfferedKey("customer", "customer_id", buyer_id, false, refusal, "buyer_id", rowNo);
+					refused = new UtilHandler().UnofferedKeyRefusal("customer", "customer_id", buyer_id, false, refusal, "buyer_id", rowNo);
+					if (refused != null)
+						return refused;
 				}
 			}
+			return null;
 		}
 		//The rows as the post sent them, shown with the refusal of their save
 		public void fillPostedGridFororder_line(ReportXMLWriter w)

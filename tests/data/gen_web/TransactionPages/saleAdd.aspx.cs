@@ -102,12 +102,15 @@ namespace Shop
 				 };
  
 				m_sale.SetValues(values);
-				new UtilHandler().CheckOfferedKey("customer", "customer_id", customer_id, false, "Can not Add Record!", "customer_id", null);
-				checkRowKeysForsale_line(null, "Can not Add Record!");
+				String keyRefusal;
 				if (new UtilHandler().HasTooManyRows(this, "", new String[] { "inp", "id", "delete", "customer_id", "shipped", "ddate", "qty", "remark" }, "sale_line", "sale_id", null))
 					m_messageString = UtilHandler.TOO_MANY_ROWS;
 				else if (!new UtilHandler().AreRowsNumbered(this, ""))
 					m_messageString = UtilHandler.ROWS_MISNUMBERED;
+				else if ((keyRefusal = new UtilHandler().UnofferedKeyRefusal("customer", "customer_id", customer_id, false, "Can not Add Record!", "customer_id", null)) != null)
+					m_messageString = keyRefusal;
+				else if ((keyRefusal = rowKeyRefusalForsale_line(null, "Can not Add Record!")) != null)
+					m_messageString = keyRefusal;
 				else if(m_sale.HandlePreAdd())
 				{
 					DataTable dbTable = m_sale.HandleAdd();
@@ -214,10 +217,11 @@ namespace Shop
 				}
 			}
 		}
-		//Refuses the save (refusal) when a combo value of the rows to be saved is not one that the page offers
-		void checkRowKeysForsale_line(String basicId, String refusal)
+		//The refusal (refusal and the field) of the first combo value of the rows to be saved that the page does not offer; null when it offers each
+		String rowKeyRefusalForsale_line(String basicId, String refusal)
 		{
 			UtilHandler util = new UtilHandler();
+			String refused;
 			int rowLimit = new UtilHandler().DetailRowLimit("sale_line", "sale_id", basicId);
 			for (int rowCount = 1; rowCount <= rowLimit; rowCount++)
 			{
@@ -234,9 +238,12 @@ namespace Shop
 					searchString = "customer_id";
 					searchString += rowNo;
 					Object customer_id = util.ReadPosted(this.Request.Form[searchString], "customer_id", "customer_id", UtilHandler.READ_NUMBER | UtilHandler.READ_INT | UtilHandler.READ_CHOICE, rowNo, 0);
-					new UtilHandler().CheckOfferedKey("customer", "customer_id", customer_id, false, refusal, "customer_id", rowNo);
+					refused = new UtilHandler().UnofferedKeyRefusal("customer", "customer_id", customer_id, false, refusal, "customer_id", rowNo);
+					if (refused != null)
+						return refused;
 				}
 			}
+			return null;
 		}
 		void initializeControls()
 		{

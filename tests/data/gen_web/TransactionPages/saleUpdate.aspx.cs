@@ -95,14 +95,17 @@ namespace Shop
  
 				m_sale.SetValues(values);
 				m_sale.SetPrimaryKey(id);
-				new UtilHandler().CheckOfferedKey("customer", "customer_id", customer_id, false, "Can not Update Record!", "customer_id", null);
-				checkRowKeysForsale_line(id, "Can not Update Record!");
+				String keyRefusal;
 				if (m_sale.SelectRecord(id).Rows.Count == 0)
 					m_messageString = "Can not Update Record!";
 				else if (new UtilHandler().HasTooManyRows(this, "", new String[] { "inp", "id", "delete", "customer_id", "shipped", "ddate", "qty", "remark" }, "sale_line", "sale_id", id) || new UtilHandler().AddsTooManyRows(this, "", "sale_line", "sale_line_id", "sale_id", id))
 					m_messageString = UtilHandler.TOO_MANY_ROWS;
 				else if (!new UtilHandler().AreRowsNumbered(this, ""))
 					m_messageString = UtilHandler.ROWS_MISNUMBERED;
+				else if ((keyRefusal = new UtilHandler().UnofferedKeyRefusal("customer", "customer_id", customer_id, false, "Can not Update Record!", "customer_id", null)) != null)
+					m_messageString = keyRefusal;
+				else if ((keyRefusal = rowKeyRefusalForsale_line(id, "Can not Update Record!")) != null)
+					m_messageString = keyRefusal;
 				else if(m_sale.HandlePreUpdate())
 				{
 					m_sale.HandleUpdate();
@@ -242,10 +245,11 @@ namespace Shop
 				}
 			}
 		}
-		//Refuses the save (refusal) when a combo value of the rows to be saved is not one that the page offers
-		void checkRowKeysForsale_line(String basicId, String refusal)
+		//The refusal (refusal and the field) of the first combo value of the rows to be saved that the page does not offer; null when it offers each
+		String rowKeyRefusalForsale_line(String basicId, String refusal)
 		{
 			UtilHandler util = new UtilHandler();
+			String refused;
 			int rowLimit = new UtilHandler().DetailRowLimit("sale_line", "sale_id", basicId);
 			for (int rowCount = 1; rowCount <= rowLimit; rowCount++)
 			{
@@ -266,9 +270,12 @@ namespace Shop
 					searchString = "customer_id";
 					searchString += rowNo;
 					Object customer_id = util.KeptIfSentBack(this.Request.Form[searchString], dtRecord, "customer_id", UtilHandler.SHOWN_CHOICE, null, util.Kept("[sale_line]", "[customer_id]", "[sale_line_id]", detailId)) ?? util.ReadPosted(this.Request.Form[searchString], "customer_id", "customer_id", UtilHandler.READ_NUMBER | UtilHandler.READ_INT | UtilHandler.READ_CHOICE, rowNo, 0);
-					new UtilHandler().CheckOfferedKey("customer", "customer_id", customer_id, false, refusal, "customer_id", rowNo);
+					refused = new UtilHandler().UnofferedKeyRefusal("customer", "customer_id", customer_id, false, refusal, "customer_id", rowNo);
+					if (refused != null)
+						return refused;
 				}
 			}
+			return null;
 		}
 		void handleDelete()
 		{
