@@ -35,13 +35,16 @@ export async function requestReads({ base, pages, specs, admin, pageForm, query,
 
     // The page's sound save with the fields changed, as its script or its form posts it: the
     // message that the site answers, the page's own where it goes to one.
+    const tokens = new Map();
     async function post(page, changed) {
         const { fields, query: key, upload } = specOf(page);
         const address = key ? `${page}?${key}` : page;
         const given = { ...fields, ...(key ? Object.fromEntries([key.split("=")]) : {}), ...changed };
+        if (!upload && !tokens.has(address))
+            tokens.set(address, await admin.token(address));
         const answer = upload
             ? await admin.request(address, { body: await pageForm(admin, address, given, upload) })
-            : await admin.request(address, { form: { REQUEST_TOKEN: await admin.token(address), ...given },
+            : await admin.request(address, { form: { REQUEST_TOKEN: tokens.get(address), ...given },
                 headers: { "X-Requested-With": "XMLHttpRequest" } });
         if (answer.status !== 302)
             return { status: answer.status, message: answerMessage(answer.text) || pageMessage(answer.text) };
@@ -77,12 +80,12 @@ export async function requestReads({ base, pages, specs, admin, pageForm, query,
                 check(status === 200 || status === 302, `${label} answered ${status}`);
                 check(!ran.some((line) => /canary|setval/i.test(line.replace(/N'(?:[^']|'')*'/g, ""))),
                     `${label} ran ${ran.filter((line) => /canary|setval/i.test(line)).join(" | ")}`);
-                check(kept() === keptBefore, `${label} changed the canary or a record of key 0`);
                 check(!/syntax|relation|column|operator|invalid input|ERROR/i.test(message), `${label} answered the database's "${message}"`);
                 if (name === keyRead)
                     check(message === `The form did not send a valid ${keyName}.` && changes.length === 0,
                         `${label} said "${message}" and ran ${changes.join(" | ")}`);
             }
+        check(kept() === keptBefore, `the values sent to ${page} changed the canary or a record of key 0`);
     }
     check(sent >= 250, `only ${sent} tampered posts were sent`);
 
