@@ -13,7 +13,7 @@ import fs from "node:fs";
 import os from "node:os";
 import path from "node:path";
 import { launchChromium, plainText, watchedTab } from "./browser.mjs";
-import { inputTag, inputValue, pageMessage, siteClients } from "./site-client.mjs";
+import { inputTag, inputValue, pageMessage, siteClients, siteRun } from "./site-client.mjs";
 
 // A picture of the page once it has loaded; a page still between two documents has no size.
 async function settledScreenshot(tab, file) {
@@ -30,9 +30,7 @@ const passwords = { admin: "Admin-pass1", editor: "Editor-pass1", clerk: "Clerk-
 
 const { Client, hiddenFields, login, pageForm } = siteClients(base, ui);
 
-function statements() {
-    return fs.readFileSync(log, "utf8").split("\n").filter((line) => line !== "");
-}
+const { statements } = siteRun(log);
 
 function check(condition, text) {
     if (!condition)

@@ -31,6 +31,9 @@ export async function requestReads({ base, pages, specs, admin, pageForm, query,
         tables.filter((table) => table !== "useraccount" && table !== "personnel_role").map((table) =>
             `SELECT '${table}' || t::text AS x FROM ${table} t WHERE ${table}_id = 0`).join(" UNION ALL ")}) s`);
     const keptBefore = kept();
+    // Every record of every table.
+    const records = () => query("SELECT md5(string_agg(query_to_xml(format('SELECT * FROM %I ORDER BY 1', table_name), false, false, '')::text, '' ORDER BY table_name)) " +
+        "FROM information_schema.tables WHERE table_schema = 'public' AND table_type = 'BASE TABLE'");
     check(/^1\/1\/[0-9a-f]{32}$/.test(keptBefore), `no canary or no record of key 0: ${keptBefore}`);
 
     // The page's sound save with the fields changed, as its script or its form posts it: the
@@ -55,39 +58,62 @@ export async function requestReads({ base, pages, specs, admin, pageForm, query,
         return { status: 302, message: pageMessage((await admin.request(next.pathname.slice(new URL(`${base}/`).pathname.length) + next.search)).text) };
     }
 
+    // Whether a statement touched the canary other than inside a quoted text.
+    const touchesCanary = (line) => /canary|setval/i.test(line.replace(/N?'(?:[^']|'')*'/g, ""));
+    const answered = (label, status, message) => {
+        check(status === 200 || status === 302, `${label} answered ${status}`);
+        check(!/syntax|relation|column|operator|invalid input|ERROR/i.test(message), `${label} answered the database's "${message}"`);
+    };
+    // Each page's sound save, then each value that the page reads outside the readers in turn, a
+    // row ticked for deletion last (it leaves the rows that the other posts name), and each key
+    // (the record's, a detail row's), which is refused naming it and runs nothing; the values that
+    // the page shows again in their controls, all at once, in an address that opens the page.
     let sent = 0;
+    const firstStatement = statements().length;
     for (const page of recordPages) {
         const { fields, query: key, upload } = specOf(page);
         const keyName = key ? key.split("=")[0] : null;
         // An upload page reads its record's key from its hidden control.
         const keyRead = upload ? `ctl00$KestraneWeavoContent$${keyName}` : keyName;
         const file = page.split("/").pop();
-        const names = new Set([...Object.keys(fields), ...(key ? [keyRead] : []), "REQUEST_TOKEN",
-            ...reads.filter((read) => read.page === file).map((read) => read.name)]);
-        // A row ticked for deletion goes last: it leaves the rows that the other posts name.
-        const ordered = [...names].sort((a, b) => /^delete\d/.test(a) - /^delete\d/.test(b));
-        // The sound save itself is stored, so that each value changed is what the site meets.
+        const listed = reads.filter((read) => read.page === file);
+        const keys = new Map([...(key ? [[keyRead, keyName]] : []), ...Object.keys(fields).filter((name) => /^id\d+$/.test(name) && key).map((name) => [name, name])]);
+        const names = [...new Set(["REQUEST_TOKEN", ...listed.filter((read) => !read.shown).map((read) => read.name)])]
+            .filter((name) => !keys.has(name)).sort((a, b) => /^delete\d/.test(a) - /^delete\d/.test(b));
         const sound = await post(page, {});
         check(/Successfully!$/.test(sound.message), `${page}'s sound save said "${sound.message}"`);
-        for (const name of ordered)
-            for (const payload of payloads) {
-                const before = statements().length;
+        for (const payload of payloads) {
+            for (const name of names) {
                 const { status, message } = await post(page, { [name]: payload });
-                const ran = statements().slice(before);
-                const changes = ran.filter((line) => !/^\s*select/i.test(line));
-                const label = `${page} with ${name} = ${JSON.stringify(payload)}`;
+                answered(`${page} with ${name} = ${JSON.stringify(payload)}`, status, message);
                 sent++;
-                check(status === 200 || status === 302, `${label} answered ${status}`);
-                check(!ran.some((line) => /canary|setval/i.test(line.replace(/N'(?:[^']|'')*'/g, ""))),
-                    `${label} ran ${ran.filter((line) => /canary|setval/i.test(line)).join(" | ")}`);
-                check(!/syntax|relation|column|operator|invalid input|ERROR/i.test(message), `${label} answered the database's "${message}"`);
-                if (name === keyRead)
-                    check(message === `The form did not send a valid ${keyName}.` && changes.length === 0,
-                        `${label} said "${message}" and ran ${changes.join(" | ")}`);
             }
-        check(kept() === keptBefore, `the values sent to ${page} changed the canary or a record of key 0`);
+            for (const [name, keyOf] of keys) {
+                const before = statements().length;
+                const held = name === keyRead ? null : records();
+                const { status, message } = await post(page, { [name]: payload });
+                const ran = statements().slice(before).filter((line) => !/^\s*select/i.test(line));
+                const label = `${page} with ${name} = ${JSON.stringify(payload)}`;
+                answered(label, status, message);
+                check(message === `The form did not send a valid ${keyOf}.`, `${label} said "${message}"`);
+                // The record's key is read before the save begins; a detail row's in the save,
+                // whose statements the refusal rolls back.
+                if (held === null)
+                    check(ran.length === 0, `${label} ran ${ran.join(" | ")}`);
+                else
+                    check(records() === held, `${label} changed the records with ${ran.join(" | ")}`);
+                sent++;
+            }
+            const shown = new URLSearchParams(listed.filter((read) => read.shown).map((read) => [read.name, payload]));
+            const opened = await admin.request(`${page}?${key ? `${key}&` : ""}${shown}`);
+            check(opened.status === 200, `${page} opened with its shown values ${JSON.stringify(payload)} answered ${opened.status}`);
+            sent++;
+        }
     }
-    check(sent >= 250, `only ${sent} tampered posts were sent`);
+    const touched = statements().slice(firstStatement).filter(touchesCanary);
+    check(touched.length === 0, `the tampered values ran ${touched.join(" | ")}`);
+    check(kept() === keptBefore, "the tampered values changed the canary or a record of key 0");
+    check(sent >= 150, `only ${sent} tampered requests were sent`);
 
     // A new row posted with the key of a deleted record that row 0 of the detail table holds is
     // refused in that row, naming its field: it keeps nothing of row 0.

@@ -3,6 +3,7 @@
 // upload, and the login through the login page of the folder ui; and what a page's HTML shows.
 import { execFileSync } from "node:child_process";
 import fs from "node:fs";
+import { StringDecoder } from "node:string_decoder";
 import { plainText } from "./browser.mjs";
 
 // What a served-site script shares: its failures, each printed when it exits (also when a step
@@ -11,6 +12,10 @@ import { plainText } from "./browser.mjs";
 export function siteRun(log) {
     const failures = [];
     process.on("exit", () => failures.forEach((failure) => console.log(failure)));
+    // The log's lines read so far: each call reads only what the site appended since.
+    const lines = [];
+    const decoder = new StringDecoder("utf8");
+    let read = 0, partial = "";
     return {
         failures,
         check(condition, text) {
@@ -18,7 +23,21 @@ export function siteRun(log) {
                 failures.push(text);
         },
         statements() {
-            return fs.readFileSync(log, "utf8").split("\n").filter((line) => line !== "");
+            const file = fs.openSync(log, "r");
+            try {
+                const size = fs.fstatSync(file).size;
+                if (size > read) {
+                    const appended = Buffer.alloc(size - read);
+                    fs.readSync(file, appended, 0, appended.length, read);
+                    read = size;
+                    const parts = (partial + decoder.write(appended)).split("\n");
+                    partial = parts.pop();
+                    lines.push(...parts.filter((line) => line !== ""));
+                }
+            } finally {
+                fs.closeSync(file);
+            }
+            return lines.slice();
         },
         query(statement) {
             return execFileSync("psql", ["-X", "-q", "-At", "-v", "ON_ERROR_STOP=1", "-h", "127.0.0.1", "-U", "postgres",

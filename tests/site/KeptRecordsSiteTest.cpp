@@ -51,8 +51,9 @@ std::string RecordPages(const served_site::GeneratedSite& site,
 
 // The places where a page of the written site reads the request (its form, query, parameters or
 // cookies, or a hidden control) other than as the first argument of a reader of its Util class
-// (ReadPosted, ReadKey, ToSqlNumber, KeptIfSentBack), as JSON: the page's file name and the name
-// read, a grid row's input by its name in row 1.
+// (ReadPosted, ReadKey, ToSqlNumber, KeptIfSentBack), as JSON: the page's file name, the name read
+// (a grid row's input by its name in row 1), and whether the page reads it to show it again in its
+// control when it is opened.
 std::string UncheckedReads(const served_site::GeneratedSite& site,
                            const std::filesystem::path& application)
 {
@@ -82,10 +83,12 @@ std::string UncheckedReads(const served_site::GeneratedSite& site,
                                          : argument.size() > 1 && argument.front() == '"'
                                              ? argument.substr(1, argument.size() - 2)
                                              : std::string();
+                // A value read to be shown again in its control, when the page is opened.
+                const bool shown = line.find("reqParam = ") != std::string::npos;
                 if (!name.empty())
                     reads += std::string(reads.empty() ? "" : ",") + "{\"page\":\"" +
                              std::filesystem::path(page).filename().string() + "\",\"name\":\"" +
-                             name + "\"}";
+                             name + "\",\"shown\":" + (shown ? "true" : "false") + "}";
             }
         }
     }
