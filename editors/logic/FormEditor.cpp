@@ -242,4 +242,7 @@ void FormEditor::SetProperties()
     }
     if (AspFile* file = m_form->FindAspFileByType(m_selectedFile == 0 ? 5 : 7))
         m_dialogs.EditFieldVisibility(*m_form, *file);
+    else
+        AfxMessageBox(m_selectedFile == 0 ? PageDialogs::noAddPageFile
+                                          : PageDialogs::noUpdatePageFile);
 }

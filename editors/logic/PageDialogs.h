@@ -32,8 +32,11 @@ public:
     virtual void EditLinkControls(FormInterface& page) = 0;
     // "File Properties": the visibility of the page's controls on the page file.
     virtual void EditFieldVisibility(FormInterface& page, AspFile& file) = 0;
-    // What "Set Properties" says when no page file is selected.
+    // What "Set Properties" says when no page file is selected, and when the page has none of
+    // the kind that the selected row stands for.
     static constexpr const char* noPageFileSelected = "Please select an ASPX file.";
+    static constexpr const char* noAddPageFile = "This page has no Add page file.";
+    static constexpr const char* noUpdatePageFile = "This page has no Update page file.";
     // The properties of one control of the page.
     virtual void EditControlProperties(FormInterface& page, FieldRep& control) = 0;
     // "Procedures for Forms" of the page's table.

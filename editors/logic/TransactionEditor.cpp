@@ -519,4 +519,7 @@ void TransactionEditor::SetProperties()
     }
     if (AspFile* file = m_transaction->FindAspFileByType(m_selectedFile == 0 ? 1 : 3))
         m_dialogs.EditFieldVisibility(*m_transaction, *file);
+    else
+        AfxMessageBox(m_selectedFile == 0 ? PageDialogs::noAddPageFile
+                                          : PageDialogs::noUpdatePageFile);
 }

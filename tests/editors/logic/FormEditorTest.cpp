@@ -228,14 +228,21 @@ TEST_F(FormEditorTest, SetPropertiesOpensTheVisibilityOfTheRowsPageFile)
         editor.SetProperties();
         EXPECT_EQ(each.calls, dialogs.calls) << each.row;
     }
-    // Without a page file of the kind nothing opens.
+    // Without a page file of the kind nothing opens, and the button says which file is missing.
     Form bare;
     bare.SetTable(table);
     editor.LoadForm(&bare);
     dialogs.calls.clear();
-    editor.SelectFile(0);
-    editor.SetProperties();
+    ScriptedMessageBoxes boxes;
+    for (const int row : {0, 1})
+    {
+        editor.SelectFile(row);
+        editor.SetProperties();
+    }
     EXPECT_TRUE(dialogs.calls.empty());
+    EXPECT_EQ((std::vector<std::string>{"This page has no Add page file.",
+                                        "This page has no Update page file."}),
+              Texts(boxes));
     editor.ClearForm();
 }
 
