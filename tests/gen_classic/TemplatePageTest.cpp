@@ -98,9 +98,6 @@ TEST(TemplatePageTest, APageOfThePiecesPassesThePageCheckAndItsScriptsNode)
     ASSERT_TRUE(writer.LoadPage(ClassicData("Template.asp").string().c_str()));
     writer.WritePage(form, form.File(3));
     writer.SavePage("orders_upd.asp", "BaseModule");
-    std::filesystem::copy_file(project.Root() / "BaseModule" / "orders_upd.asp",
-                               "/tmp/assembled.asp",
-                               std::filesystem::copy_options::overwrite_existing);
     ASSERT_TRUE(project.Report().IsEmpty()) << project.Report().GetText().GetString();
 
     const std::filesystem::path page = project.Root() / "BaseModule" / "orders_upd.asp";
