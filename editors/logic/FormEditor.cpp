@@ -233,16 +233,7 @@ void FormEditor::SetColumnCount(int count)
 
 void FormEditor::SetProperties()
 {
-    if (m_form == nullptr)
-        return;
-    if (m_selectedFile < 0)
-    {
-        AfxMessageBox(PageDialogs::noPageFileSelected);
-        return;
-    }
-    if (AspFile* file = m_form->FindAspFileByType(m_selectedFile == 0 ? 5 : 7))
-        m_dialogs.EditFieldVisibility(*m_form, *file);
-    else
-        AfxMessageBox(m_selectedFile == 0 ? PageDialogs::noAddPageFile
-                                          : PageDialogs::noUpdatePageFile);
+    if (m_form != nullptr)
+        m_dialogs.EditSelectedFileVisibility(*m_form, m_selectedFile,
+                                             static_cast<int>(m_fileRows.size()), 5, 7);
 }

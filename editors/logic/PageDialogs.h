@@ -32,8 +32,11 @@ public:
     virtual void EditLinkControls(FormInterface& page) = 0;
     // "File Properties": the visibility of the page's controls on the page file.
     virtual void EditFieldVisibility(FormInterface& page, AspFile& file) = 0;
-    // What "Set Properties" says when no page file is selected, and when the page has none of
-    // the kind that the selected row stands for.
+    // "Set Properties" on the selected row of a page file list of rows rows: row 0 stands for
+    // the page file of the kind addKind, any other for updateKind. Without a row selected, or
+    // without a page file of the row's kind, it says so.
+    void EditSelectedFileVisibility(FormInterface& page, int row, int rows, int addKind,
+                                    int updateKind);
     static constexpr const char* noPageFileSelected = "Please select an ASPX file.";
     static constexpr const char* noAddPageFile = "This page has no Add page file.";
     static constexpr const char* noUpdatePageFile = "This page has no Update page file.";

@@ -510,16 +510,7 @@ void TransactionEditor::Cancel()
 
 void TransactionEditor::SetProperties()
 {
-    if (m_transaction == nullptr)
-        return;
-    if (m_selectedFile < 0 || m_selectedFile >= static_cast<int>(m_fileRows.size()))
-    {
-        AfxMessageBox(PageDialogs::noPageFileSelected);
-        return;
-    }
-    if (AspFile* file = m_transaction->FindAspFileByType(m_selectedFile == 0 ? 1 : 3))
-        m_dialogs.EditFieldVisibility(*m_transaction, *file);
-    else
-        AfxMessageBox(m_selectedFile == 0 ? PageDialogs::noAddPageFile
-                                          : PageDialogs::noUpdatePageFile);
+    if (m_transaction != nullptr)
+        m_dialogs.EditSelectedFileVisibility(*m_transaction, m_selectedFile,
+                                             static_cast<int>(m_fileRows.size()), 1, 3);
 }

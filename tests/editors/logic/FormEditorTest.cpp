@@ -214,24 +214,32 @@ TEST_F(FormEditorTest, SetPropertiesOpensTheVisibilityOfTheRowsPageFile)
     {
         int row;
         std::vector<CString> calls;
+        std::vector<std::string> boxes;
     };
+    ASSERT_EQ(2u, editor.GetFileRows().size());
     const std::vector<Case> cases = {
-        {-1, {}},
-        {0, {"visibility Orders 5"}},
-        {1, {"visibility Orders 7"}},
-        {2, {"visibility Orders 7"}},
+        {-1, {}, {"Please select an ASPX file."}},
+        {0, {"visibility Orders 5"}, {}},
+        {1, {"visibility Orders 7"}, {}},
+        {2, {}, {"Please select an ASPX file."}},
     };
     for (const Case& each : cases)
     {
         dialogs.calls.clear();
+        ScriptedMessageBoxes boxes;
         editor.SelectFile(each.row);
         editor.SetProperties();
         EXPECT_EQ(each.calls, dialogs.calls) << each.row;
+        EXPECT_EQ(each.boxes, Texts(boxes)) << each.row;
     }
-    // Without a page file of the kind nothing opens, and the button says which file is missing.
+    // A page whose listed files are of other kinds opens nothing, and the button says which file
+    // is missing.
     Form bare;
     bare.SetTable(table);
+    bare.CreateAspFile(2, 0);
+    bare.CreateAspFile(4, 0);
     editor.LoadForm(&bare);
+    ASSERT_EQ(2u, editor.GetFileRows().size());
     dialogs.calls.clear();
     ScriptedMessageBoxes boxes;
     for (const int row : {0, 1})
