@@ -656,11 +656,6 @@ CString CodeBehindFragments::KeptIfSentBackTest(const FieldRep& control, const C
     return CString(std::move(test));
 }
 
-void CodeBehindFragments::WriteDateColumnFill(const FieldRep& control, int indent)
-{
-    WriteValueColumnFill(control, indent);
-}
-
 void CodeBehindFragments::WriteComboColumnFill(const FieldRep& control, int indent, bool select)
 {
     WriteColumnCondition(control, indent);
@@ -972,6 +967,12 @@ CString OfferedKeyRefusal(const FieldRep& control, const CString& refusal, const
            refusal + ", \"" + EscapeCSharpString(MessageCaption(control)) + "\", " + row + ")";
 }
 
+void CodeBehindFragments::WriteKeyRefusal(const CString& test, int lineIndent, int indent)
+{
+    m_out.Write(lineIndent, "if ((keyRefusal = %s) != null)\n", test);
+    m_out.Write(indent + 1, "m_messageString = keyRefusal;\n");
+}
+
 bool HasOfferedKey(const std::vector<FieldRep*>& controls)
 {
     return std::ranges::any_of(controls, [](const FieldRep* control)
@@ -988,8 +989,7 @@ void CodeBehindFragments::WriteOfferedKeyRefusals(const std::vector<FieldRep*>& 
         const CString test = OfferedKeyRefusal(*control, refusal, "null");
         if (test.IsEmpty())
             continue;
-        m_out.Write(atLine ? indent : 0, "if ((keyRefusal = %s) != null)\n", test);
-        m_out.Write(indent + 1, "m_messageString = keyRefusal;\n");
+        WriteKeyRefusal(test, atLine ? indent : 0, indent);
         m_out.Write(indent, "else ");
         atLine = false;
     }

@@ -100,7 +100,6 @@ public:
     // The blocks of fillControls, one per control kind.
     void WriteTextColumnFill(const FieldRep& control, int indent);
     void WriteValueColumnFill(const FieldRep& control, int indent);
-    void WriteDateColumnFill(const FieldRep& control, int indent);
     // A combo's or an editable combo's stored value; selected, unless the list is filled later.
     void WriteComboColumnFill(const FieldRep& control, int indent, bool select);
     // The combo's list selects the stored value of the C# expression value, one that the list
@@ -132,6 +131,10 @@ public:
     // line that follows; only the indent when no combo takes its values from a key.
     void WriteOfferedKeyRefusals(const std::vector<FieldRep*>& controls, int indent,
                                  const CString& refusal, bool afterElse);
+    // "if" the C# expression test, a refusal or null, sets the local keyRefusal, at lineIndent
+    // (none after an "else " already written), and the message set to it one level deeper than
+    // indent.
+    void WriteKeyRefusal(const CString& test, int lineIndent, int indent);
     // A delete of no stored record of the data object, whose key "id" the request names, deletes
     // nothing: "if (...)" and the refusal one level deeper.
     void WriteDeleteKeyRefusal(int indent);

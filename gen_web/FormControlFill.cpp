@@ -274,15 +274,13 @@ void FormControlFill::WriteColumnFills(int indent)
                     m_fragments.Calls().OfControl(*control, PageDataCalls::Shown::frontAndBack) ==
                         nullptr);
             break;
-        case FieldRepData::DateControl:
-            m_fragments.WriteDateColumnFill(*control, indent);
-            break;
         case FieldRepData::RadioButton:
             m_fragments.WriteRadioColumnFill(*control, indent);
             break;
         case FieldRepData::CheckBox:
             m_fragments.WriteCheckBoxColumnFill(*control, indent);
             break;
+        case FieldRepData::DateControl:
         case FieldRepData::TextArea:
             m_fragments.WriteValueColumnFill(*control, indent);
             break;

@@ -544,8 +544,8 @@ void TransactionCodeBehindWriter::WriteSaveRefusals(int indent, bool update)
     // field.
     const auto writeRefusal = [&](const CString& test)
     {
-        m_textFile.Write(indent, "else if ((keyRefusal = %s) != null)\n", test);
-        m_textFile.Write(indent + 1, "m_messageString = keyRefusal;\n");
+        m_textFile.Write(indent, "else ");
+        m_fragments.WriteKeyRefusal(test, 0, indent);
     };
     for (const FieldRep* control : posted)
         if (const CString test =

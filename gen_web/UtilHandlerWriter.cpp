@@ -616,8 +616,7 @@ void UtilHandlerWriter::WritePostedValueReader()
             {3, "return ToSqlNumber(digits, null) != null ? digits : text;"},
             {2, "}"},
             {2, "//A stored choice as a combo's post sends it: \"null\" for none, the value of its "
-                "None "
-                "item or of the"},
+                "None item or of the"},
             {2, "//empty item that ControlFieldHandler.SelectStoredChoice adds where the list has "
                 "none"},
             {2, "public String ShownChoice(Object stored)"},
@@ -1179,8 +1178,7 @@ void UtilHandlerWriter::WriteRecordChecks()
             {2, "//True for no value (\"null\", a list's item for none), a column kept and the key "
                 "of a record of the table that is"},
             {2, "//not deleted: the values that a combo of the table offers, and the stored value "
-                "that "
-                "a save keeps"},
+                "that a save keeps"},
             {2,
              "public bool IsOfferedKey(String table, String key, Object value, bool softDeleted)"},
             {2, "{"},
