@@ -271,10 +271,16 @@ void UtilHandlerWriter::WriteSqlHelpers()
             {2, "public Object KeptIfSentBack(String posted, DataTable record, String column, int "
                 "shown, String[] items, KeptColumn kept)"},
             {2, "{"},
-            {3, "if (record.Rows.Count == 0 || !record.Columns.Contains(column))"},
-            {4, "return null;"},
-            {3, "return IsSentBack(posted, Shown(record.Rows[0][column], shown, items), shown) ? "
-                "kept : null;"},
+            {3, "return IsStoredSentBack(posted, record, column, shown, items) ? kept : null;"},
+            {2, "}"},
+            {2, "//True when the post sends back what a control of the shown kind shows of the "
+                "column's stored value"},
+            {2, "//in the record's first row; false without one"},
+            {2, "bool IsStoredSentBack(String posted, DataTable record, String column, int shown, "
+                "String[] items)"},
+            {2, "{"},
+            {3, "return record.Rows.Count > 0 && record.Columns.Contains(column) &&"},
+            {4, "IsSentBack(posted, Shown(record.Rows[0][column], shown, items), shown);"},
             {2, "}"},
             {2, "//How SqlValue writes a value: a quoted text, a number, a float"},
             {2, "public const int SQL_TEXT = 0;"},
@@ -337,11 +343,8 @@ void UtilHandlerWriter::WriteSqlHelpers()
             {2, "public String KeptIfShown(String posted, DataTable record, String column, int "
                 "shown, String kept)"},
             {2, "{"},
-            {3,
-             "if (posted == null || record.Rows.Count == 0 || !record.Columns.Contains(column))"},
-            {4, "return null;"},
-            {3, "return IsSentBack(posted, Shown(record.Rows[0][column], shown), shown) ? kept : "
-                "null;"},
+            {3, "return posted != null && IsStoredSentBack(posted, record, column, shown, null) ? "
+                "kept : null;"},
             {2, "}"},
             {2, "//The parts of a number text (blanks, an optional sign, digits with an "
                 "optional point): the sign,"},
