@@ -60,9 +60,10 @@ void ClassicFormPageWriter::WriteButtonCellClose(int indent)
     m_textFile.Write(indent + 1, "</TR>\n");
 }
 
-CString ClassicFormPageWriter::VariableName(const FieldVariableMap* map)
+CString ClassicFormPageWriter::VariableName(const FieldVariableMap* map) const
 {
-    return map != nullptr && map->variable != nullptr ? VbsVariableName(*map->variable) : CString();
+    return map != nullptr && map->variable != nullptr ? PageVariableName(m_owner, *map->variable)
+                                                      : CString();
 }
 
 void ClassicFormPageWriter::WriteHiddenValue(int indent, const CString& variable)

@@ -29,8 +29,9 @@ protected:
     // The opening of the button row's cell, and its closing. The cell posts each hidden name once.
     void WriteButtonCellOpen(int indent, int span);
     void WriteButtonCellClose(int indent);
-    // The name of the map's variable; empty without map or variable.
-    static CString VariableName(const FieldVariableMap* map);
+    // The name of the map's variable in the page's VBScript (PageVariableName); empty without map
+    // or variable.
+    CString VariableName(const FieldVariableMap* map) const;
     // A hidden input named as the variable carrying its value, unless the cell has one of that
     // name: a name posted twice reaches the action page as both values joined.
     void WriteHiddenValue(int indent, const CString& variable);

@@ -6,6 +6,7 @@
 #include "entities/Procedure.h"
 #include "entities/ProcedureInvokation.h"
 #include "entities/ReportField.h"
+#include "entities/Transaction.h"
 #include "entities/Variable.h"
 #include "model/Field.h"
 #include "model/FieldRepData.h"
@@ -13,6 +14,7 @@
 #include "model/Identifiers.h"
 #include "model/NameUtilities.h"
 #include "model/ProjectNameCheck.h"
+#include "model/Table.h"
 #include "model/TextFile.h"
 #include "platform/core/LiteralEscaping.h"
 #include "platform/core/TextBytes.h"
@@ -77,6 +79,40 @@ CString ColumnVariableName(const ReportField& column)
 CString VbsVariableName(const Variable& variable)
 {
     return VBScriptIdentifier(variable.GetFieldName());
+}
+
+CString PageVariableName(const FormInterface* page, const Variable& variable)
+{
+    const CString name = VbsVariableName(variable);
+    const auto* transaction = dynamic_cast<const Transaction*>(page);
+    if (transaction == nullptr || variable.GetKind() == Variable::sharedKind)
+        return name;
+    const std::vector<FieldVariableMap*>& maps = transaction->GetFieldVariableMaps();
+    const auto own = std::ranges::find_if(maps, [&variable](const FieldVariableMap* map)
+                                          { return map != nullptr && map->variable == &variable; });
+    Field* field = own != maps.end() ? (*own)->field : nullptr;
+    const int detail = field != nullptr ? transaction->GetDetailIndexOfField(field) : -1;
+    if (detail < 0 ||
+        (field->IsForeignKey() && transaction->IsBasicTableField(field->GetForeignField())))
+        return name;
+    const auto holds = [&](const FieldVariableMap* map, const CString& held)
+    {
+        return map != nullptr && map->variable != nullptr && map->variable != &variable &&
+               VbsVariableName(*map->variable).CompareNoCase(held) == 0;
+    };
+    if (std::ranges::none_of(maps,
+                             [&](const FieldVariableMap* map) {
+                                 return holds(map, name) &&
+                                        transaction->GetDetailIndexOfField(map->field) < detail;
+                             }))
+        return name;
+    const Table* table = transaction->GetDetailTableAt(detail);
+    CString apart =
+        VBScriptIdentifier((table != nullptr ? table->GetTableName() : CString()) + "_" + name);
+    while (
+        std::ranges::any_of(maps, [&](const FieldVariableMap* map) { return holds(map, apart); }))
+        apart += "_";
+    return apart;
 }
 
 CString JsVariableName(const Variable& variable)
@@ -374,5 +410,5 @@ void WriteHiddenActionInputs(TextFile& out, int indent, const FormInterface& pag
     for (const FieldVariableMap* map : page.GetFieldVariableMaps())
         if (map->variable != nullptr && map->variable->GetKind() == Variable::parameterKind)
             out.Write(indent, "<INPUT type = \"hidden\" name = %s >\n",
-                      VbsVariableName(*map->variable));
+                      PageVariableName(&page, *map->variable));
 }

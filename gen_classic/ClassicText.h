@@ -44,6 +44,13 @@ CString ColumnVariableName(const ReportField& column);
 
 // The page variable's name in the page's VBScript.
 CString VbsVariableName(const Variable& variable);
+// The variable's name in the VBScript of the page, which keeps each of its variables apart: on a
+// master-detail page a detail table's variable whose name a variable of the master table or of
+// an earlier detail table holds takes the qualified name of its field ("sale_line_remark"), so
+// that loading a detail row never overwrites the master's values; a detail table's link column
+// to the master stands for the master's key and keeps its name, as a shared variable does.
+// Elsewhere VbsVariableName.
+CString PageVariableName(const FormInterface* page, const Variable& variable);
 // The name a page's script declares the variable under with "var": its VBScript name as
 // JavaScript takes it.
 CString JsVariableName(const Variable& variable);

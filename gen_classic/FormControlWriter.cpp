@@ -139,7 +139,8 @@ CString FormControlWriter::ValueVariable(const Field* field) const
         Page() != nullptr && field != nullptr
             ? Page()->FindFieldVariableMapByField(const_cast<Field*>(field))
             : nullptr;
-    return map != nullptr && map->variable != nullptr ? VbsVariableName(*map->variable) : CString();
+    return map != nullptr && map->variable != nullptr ? PageVariableName(Page(), *map->variable)
+                                                      : CString();
 }
 
 CString FormControlWriter::Label(const FieldRep& control) const
@@ -609,7 +610,7 @@ void FormControlWriter::WriteConditionalBlock(const Control& control,
     const bool byVariable = data.GetVariable() != nullptr;
     if (byVariable)
     {
-        compared = VbsVariableName(*data.GetVariable());
+        compared = PageVariableName(Page(), *data.GetVariable());
         if (Page() != nullptr)
             comparedField = Page()->GetMappedFieldOfVariable(data.GetVariable());
     }
@@ -962,7 +963,7 @@ void FormControlWriter::WriteListQuery(TextFile& out, const ProcedureInvokation*
                 page != nullptr ? page->GetMappedFieldOfVariable(pair.second) : nullptr;
             return field != nullptr && IsQuotedSqlType(field->GetTypeCode());
         },
-        [](const VariablePair& pair) { return VbsVariableName(*pair.second); });
+        [this](const VariablePair& pair) { return PageVariableName(Page(), *pair.second); });
 }
 
 void FormControlWriter::WriteRecordAssignments(TextFile& out,
@@ -980,10 +981,10 @@ void FormControlWriter::WriteRecordAssignments(TextFile& out,
     for (const FieldVariableMap* map : assigned)
         out.Write(indent + 1,
                   map->field->GetTypeCode() == FieldTypeInt ? "%s = 0\n" : "%s = \"\"\n",
-                  VbsVariableName(*map->variable));
+                  PageVariableName(Page(), *map->variable));
     out.Write(indent, "ELSE\n");
     for (const FieldVariableMap* map : assigned)
-        out.Write(indent + 1, "%s = %s(\"%s\")\n", VbsVariableName(*map->variable), recordset,
-                  map->field->GetFieldName());
+        out.Write(indent + 1, "%s = %s(\"%s\")\n", PageVariableName(Page(), *map->variable),
+                  recordset, map->field->GetFieldName());
     out.Write(indent, "END IF\n");
 }

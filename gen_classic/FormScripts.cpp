@@ -349,8 +349,9 @@ void FormControlWriter::WriteRemoveFunction(Table* table, const CString& actionU
     if (name.IsEmpty())
         return;
     const FieldVariableMap* key = Page() != nullptr ? FindKeyFieldMap(*Page(), table) : nullptr;
-    const CString keyVariable =
-        key != nullptr && key->variable != nullptr ? VbsVariableName(*key->variable) : CString();
+    const CString keyVariable = key != nullptr && key->variable != nullptr
+                                    ? PageVariableName(Page(), *key->variable)
+                                    : CString();
     out.Write(0, "function fn_RemoveRecord_%s(id)\n", name);
     out.Write(0, "{\n");
     out.Write(1, "formName = document.frm%s;\n", name);
@@ -453,7 +454,7 @@ void FormControlWriter::WriteSetQuery(const std::vector<FieldRep*>& filters,
             // A control without a variable has no value to pass on.
             if (variable == nullptr)
                 continue;
-            const CString variableName = VbsVariableName(*variable);
+            const CString variableName = PageVariableName(Page(), *variable);
             const bool byControl = variable->GetKind() == Variable::parameterKind;
             const CString name = !byControl   ? variableName
                                  : controlIds ? control->GetControlId()
@@ -552,14 +553,15 @@ void FormControlWriter::WriteValidateData(const std::vector<FieldVariableMap*>& 
         if (control == controls.end())
             continue;
         if (TakesPartInChecks(**control, false))
-            WritePostedValueCheck(**control, VbsVariableName(*map->variable), out, redirectPage,
-                                  indent);
-        WriteLengthCheck(**control, VbsVariableName(*map->variable), out, redirectPage, indent);
+            WritePostedValueCheck(**control, PageVariableName(Page(), *map->variable), out,
+                                  redirectPage, indent);
+        WriteLengthCheck(**control, PageVariableName(Page(), *map->variable), out, redirectPage,
+                         indent);
         // An Add page does not post an invisible field's list.
         if (record != nullptr && TakesValuesFromKey(**control) &&
             (record->kind != SavedRecord::add ||
              GetVisibilityKind(map->field) != FieldVisibility::Invisible))
-            lists.emplace_back(*control, VbsVariableName(*map->variable));
+            lists.emplace_back(*control, PageVariableName(Page(), *map->variable));
     }
     if (!lists.empty() && record->kind == SavedRecord::byAction)
     {
@@ -699,7 +701,7 @@ CString FormControlWriter::MessageParameter(const FieldRep& control) const
 CString FormControlWriter::RuleVariable(const DateValidation& rule, TextFile& out, int indent)
 {
     const CString name =
-        rule.GetVariable() != nullptr ? VbsVariableName(*rule.GetVariable()) : CString();
+        rule.GetVariable() != nullptr ? PageVariableName(Page(), *rule.GetVariable()) : CString();
     if (rule.GetResultField() == nullptr)
         return name;
     CString column;

@@ -113,7 +113,7 @@ bool PagePrologue::WriteVariableDim(const FieldVariableMap* map, bool first, int
         map->variable->GetKind() == Variable::sharedKind)
         return false;
     m_out.Write(0, "%s%s%s", first ? CString('\t', indent) + "Dim " : CString(", "),
-                VbsVariableName(*map->variable), CString());
+                PageVariableName(Page(), *map->variable), CString());
     return true;
 }
 
@@ -187,7 +187,7 @@ void PagePrologue::WriteFieldRequestBlock(const FieldVariableMap& map, const Fie
     if (map.variable == nullptr ||
         GetFieldVisibilityCode(m_file, map.field) == FieldVisibility::Invisible)
         return;
-    const CString variable = VbsVariableName(*map.variable);
+    const CString variable = PageVariableName(Page(), *map.variable);
     m_out.Write(indent, "if %s <> \"\" then\n", ReadFieldValue(map.field, read, variable));
     m_out.Write(indent + 1, "%s = %s\n", variable, RequestRead(map, read, variable));
     if (read != nullptr)
@@ -234,7 +234,7 @@ void PagePrologue::WriteExtractDataFunction(const std::vector<FieldVariableMap*>
         if (map == nullptr || map->field == nullptr || map->variable == nullptr)
             continue;
         const Field* field = map->field;
-        const CString variable = VbsVariableName(*map->variable);
+        const CString variable = PageVariableName(Page(), *map->variable);
         CString request;
         if (field->IsKey() ||
             std::find(linkedFields.begin(), linkedFields.end(), field) != linkedFields.end())
@@ -383,7 +383,7 @@ void PagePrologue::WriteDerivedFieldQueries()
                 for (const VariablePair* pair : invokation.GetVariablePairs())
                 {
                     if (pair != nullptr && pair->second != nullptr)
-                        names.push_back(VbsVariableName(*pair->second));
+                        names.push_back(PageVariableName(Page(), *pair->second));
                 }
                 if (!names.empty())
                 {

@@ -353,10 +353,8 @@ void TransactionPageWriter::WriteUpdateServerScript()
     for (Table* detail : m_transaction.GetDetailTables())
         for (FieldVariableMap* map : PostedMaps(detail))
             if (std::none_of(declared.begin(), declared.end(),
-                             [map](const FieldVariableMap* d) {
-                                 return VbsVariableName(*d->variable)
-                                            .CompareNoCase(VbsVariableName(*map->variable)) == 0;
-                             }))
+                             [this, map](const FieldVariableMap* d)
+                             { return VariableName(d).CompareNoCase(VariableName(map)) == 0; }))
                 declared.push_back(map);
     prologue.WriteDims(DeclaredNames(), declared, 1);
     prologue.WriteLoginCheckCalls();
@@ -542,7 +540,7 @@ void TransactionPageWriter::WriteDetailActionPage(Table* detail)
     std::vector<CString> names{"strQry", "redir", "redirString", "sAct"};
     for (const CString& key : {KeyVariable(detail), KeyVariable(m_master)})
         if (std::none_of(maps.begin(), maps.end(),
-                         [&key](const FieldVariableMap* map)
+                         [this, &key](const FieldVariableMap* map)
                          { return VariableName(map).CompareNoCase(key) == 0; }))
             names.push_back(key);
     Prologue(m_file).WriteActionPageMain(maps, names, /*withRemove=*/true, 0);

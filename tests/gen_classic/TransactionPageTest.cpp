@@ -3,12 +3,17 @@
 #include "entities/Variable.h"
 #include "gen_classic/TransactionPageWriter.h"
 #include "model/Field.h"
+#include "model/FieldRep.h"
+#include "model/FieldRepData.h"
 #include "model/Table.h"
 #include "tests/gen_classic/ClassicGolden.h"
+#include "tests/gen_classic/SqlValueScan.h"
 #include "tests/gen_web/TransactionProject.h"
 
 #include <gtest/gtest.h>
 
+#include <regex>
+#include <set>
 #include <string>
 
 namespace
@@ -134,5 +139,108 @@ TEST(TransactionPageTest, EveryPagePassesTheChecks)
                           fixture.Root());
     }
     EXPECT_EQ(pages, 11u);
+}
+
+// The variables a server block of the text names, outside its strings, in lower case.
+std::set<std::string> NamedVariables(const std::string& text)
+{
+    std::set<std::string> names;
+    const std::regex block(R"(<%([\s\S]*?)%>)");
+    const std::regex name(R"((^|[^.\w])([A-Za-z]\w*))");
+    for (auto it = std::sregex_iterator(text.begin(), text.end(), block);
+         it != std::sregex_iterator(); ++it)
+    {
+        const std::string code = std::regex_replace((*it)[1].str(), std::regex("\"[^\"]*\""), "");
+        for (auto at = std::sregex_iterator(code.begin(), code.end(), name);
+             at != std::sregex_iterator(); ++at)
+            names.insert(sql_value_scan::Lower((*at)[2].str()));
+    }
+    return names;
+}
+
+// The variables a load of a record set's row assigns, in lower case, with the row's columns.
+std::set<std::string> LoadedVariables(const std::string& text, const std::string& recordset,
+                                      std::set<std::string>& columns)
+{
+    std::set<std::string> names;
+    const std::regex load("\\n\\t+(\\w+) = " + recordset + "\\(\"(\\w+)\"\\)");
+    for (auto it = std::sregex_iterator(text.begin(), text.end(), load);
+         it != std::sregex_iterator(); ++it)
+    {
+        names.insert(sql_value_scan::Lower((*it)[1].str()));
+        columns.insert((*it)[2].str());
+    }
+    return names;
+}
+
+// Adds the column to the table with a radio list and the page variable named as the column.
+void AddRadioColumn(Transaction& page, Table& table, const char* name)
+{
+    auto* field = new Field;
+    field->Set(name, name, FieldTypeVarchar, 50, 0, nullptr, "", false, false, true, false, false);
+    field->SetTable(&table);
+    table.AddField(field);
+    auto* variable = new Variable;
+    variable->SetName(name);
+    page.AddFieldVariableMap(new FieldVariableMap{field, variable});
+    auto* control = new FieldRep(field);
+    auto* data = new FieldRepData;
+    data->SetControlKind(FieldRepData::RadioButton);
+    data->SetStoredValues("Y,N");
+    data->SetCaption(name);
+    control->AttachFieldRepData(data);
+    page.AddFieldRep(control);
+}
+
+// On the Update page of each master-detail page no load of a table's row assigns a variable that
+// the form of another table shows, where master and detail share "customer_id" and "remark" and
+// the two detail tables of the order "packed".
+TEST(TransactionPageTest, TheFormsOfMasterAndDetailTablesKeepTheirValuesApart)
+{
+    ClassicTransactions fixture;
+    Transaction& order = fixture.Order();
+    AddRadioColumn(order, *order.GetDetailTables()[1], "packed");
+    int shared = 0;
+    for (Transaction* page : {&fixture.Sale(), &order})
+    {
+        fixture.Write(*page);
+        const std::string update =
+            fixture.Read(page->FindAspFileByType(3)->GetClassicFileName(FALSE).str());
+        std::vector<Table*> tables{page->GetBasicTable()};
+        tables.insert(tables.end(), page->GetDetailTables().begin(), page->GetDetailTables().end());
+        std::vector<std::set<std::string>> forms;
+        std::vector<std::set<std::string>> loads;
+        std::vector<std::set<std::string>> columns(tables.size());
+        for (std::size_t i = 0; i < tables.size(); ++i)
+        {
+            const std::string name = tables[i]->GetTableName().str();
+            const std::size_t form = update.find("<FORM name = \"frm" + name + "\"");
+            ASSERT_NE(std::string::npos, form) << name;
+            forms.push_back(
+                NamedVariables(update.substr(form, update.find("</FORM>", form) - form)));
+            const std::size_t load =
+                i == 0 ? 0 : update.find("Function ExtractData_" + name + "()");
+            ASSERT_NE(std::string::npos, load) << name;
+            loads.push_back(LoadedVariables(
+                update.substr(load,
+                              update.find(i == 0 ? "\n\tend if\n\n" : "End Function", load) - load),
+                i == 0 ? "rsQryBasic" : "rsGetRecord", columns[i]));
+            EXPECT_FALSE(loads.back().empty()) << name;
+        }
+        for (std::size_t shown = 0; shown < tables.size(); ++shown)
+            for (std::size_t loaded = 0; loaded < tables.size(); ++loaded)
+            {
+                if (shown == loaded)
+                    continue;
+                for (const std::string& variable : loads[loaded])
+                    EXPECT_FALSE(forms[shown].contains(variable))
+                        << variable << " of " << tables[loaded]->GetTableName().str()
+                        << " in the form of " << tables[shown]->GetTableName().str();
+                for (const std::string& column : columns[loaded])
+                    shared += columns[shown].contains(column) ? 1 : 0;
+            }
+    }
+    // The sale's customer_id and remark and the order's packed, each seen from both sides.
+    EXPECT_EQ(6, shared);
 }
 } // namespace

@@ -3,7 +3,7 @@
 
 <%
 	Dim strQry, redir, redirString, sAct, sale_basic_id
-	Dim sale_line_id, customer_id, shipped, ddate, qty, remark
+	Dim sale_line_id, sale_line_customer_id, shipped, ddate, qty, sale_line_remark
 
 	call ExtractData()
 
@@ -25,9 +25,9 @@ Function ExtractData()
 	redirToFile = ReadRequestPage("redirToFile")
 	sale_basic_id = ReadRequestKey("sale_basic_id", "sale_basic_id", True)
 	sale_line_id = ReadRequestKey("sale_line_id", "sale_line_id", sAct <> "Add")
-	customer_id = ReadRequestKey("lst_customer_id", "customer_id", False)
-	if customer_id = "" or customer_id = "0" then
-		customer_id = "NULL"
+	sale_line_customer_id = ReadRequestKey("lst_customer_id", "customer_id", False)
+	if sale_line_customer_id = "" or sale_line_customer_id = "0" then
+		sale_line_customer_id = "NULL"
 	end if
 	shipped = ReadRequestText("chk_shipped", "shipped")
 	if shipped = "" then
@@ -41,29 +41,29 @@ Function ExtractData()
 	if qty = "" then
 		qty = 0 
 	end if
-	remark = ReadRequestText("txt_remark", "remark")
-	if remark = "" then
-		remark = "NULL"
+	sale_line_remark = ReadRequestText("txt_remark", "remark")
+	if sale_line_remark = "" then
+		sale_line_remark = "NULL"
 	end if
-	redirString = "customer_id="&Server.URLEncode(customer_id & "")&"&shipped="&Server.URLEncode(shipped & "")&"&ddate="&Server.URLEncode(ddate & "")&"&qty="&Server.URLEncode(qty & "")&"&remark="&Server.URLEncode(remark & "")
+	redirString = "sale_line_customer_id="&Server.URLEncode(sale_line_customer_id & "")&"&shipped="&Server.URLEncode(shipped & "")&"&ddate="&Server.URLEncode(ddate & "")&"&qty="&Server.URLEncode(qty & "")&"&sale_line_remark="&Server.URLEncode(sale_line_remark & "")
 End Function
 
 Function ValidateData()
-	IF Len(remark) > 50 THEN
+	IF Len(sale_line_remark) > 50 THEN
 		sInfo = "Please enter at most 50 characters for remark"
 		redir = "../../BaseModule/sale_upd.asp?" & redirString & "&strInfo1=" & Server.URLEncode(sInfo & "")
 		Response.Redirect(redir)
 	END IF
 	IF sAct = "Update" THEN
-		IF NOT IsOfferedListKey(customer_id, "SELECT [customer_id] FROM [customer] WHERE [customer_id] = ") THEN
-			IF NOT IsOfferedListKey(customer_id, "SELECT [customer_id] FROM [sale_line] WHERE [sale_line_id] = " & sale_line_id & " AND [customer_id] = ") THEN
+		IF NOT IsOfferedListKey(sale_line_customer_id, "SELECT [customer_id] FROM [customer] WHERE [customer_id] = ") THEN
+			IF NOT IsOfferedListKey(sale_line_customer_id, "SELECT [customer_id] FROM [sale_line] WHERE [sale_line_id] = " & sale_line_id & " AND [customer_id] = ") THEN
 				sInfo = "Can not Update Record! Please enter valid customer_id"
 				redir = "../../BaseModule/sale_upd.asp?" & redirString & "&strInfo1=" & Server.URLEncode(sInfo & "")
 				Response.Redirect(redir)
 			END IF
 		END IF
 	ELSE
-		IF NOT IsOfferedListKey(customer_id, "SELECT [customer_id] FROM [customer] WHERE [customer_id] = ") THEN
+		IF NOT IsOfferedListKey(sale_line_customer_id, "SELECT [customer_id] FROM [customer] WHERE [customer_id] = ") THEN
 			sInfo = "Can not Add Record! Please enter valid customer_id"
 			redir = "../../BaseModule/sale_upd.asp?" & redirString & "&strInfo1=" & Server.URLEncode(sInfo & "")
 			Response.Redirect(redir)
@@ -78,22 +78,22 @@ Function ExecuteQuery()
 	If sAct = "Update" Then
 		strQry = "PRC_sale_line_Update " & _
 					" " &(sale_line_id) &", " & _
-					" " &(customer_id) &", " & _
+					" " &(sale_line_customer_id) &", " & _
 					" '" &SingleQuoteToDouble(shipped) &"', " & _
 					" '" &SingleQuoteToDouble(ConvertDate(ddate)) &"', " & _
 					" " &(qty) &", " & _
-					" '" &SingleQuoteToDouble(remark) &"'"
+					" '" &SingleQuoteToDouble(sale_line_remark) &"'"
 	Elseif sAct = "Remove" Then
 		strQry = "PRC_sale_line_Delete " & _
 					" " &(sale_line_id) &""
 	Elseif sAct = "Add" Then
 		strQry = "PRC_sale_line_Insert " & _
 					" " &(sale_basic_id) &", " & _
-					" " &(customer_id) &", " & _
+					" " &(sale_line_customer_id) &", " & _
 					" '" &SingleQuoteToDouble(shipped) &"', " & _
 					" '" &SingleQuoteToDouble(ConvertDate(ddate)) &"', " & _
 					" " &(qty) &", " & _
-					" '" &SingleQuoteToDouble(remark) &"'"
+					" '" &SingleQuoteToDouble(sale_line_remark) &"'"
 	End if
 
 	rsQry = glb_con.Execute(strQry)
@@ -101,7 +101,7 @@ Function ExecuteQuery()
 	if redirToFile <> "" then
 		redir = redirToFile
 	else
-		redir = "../../BaseModule/sale_upd.asp?sale_basic_id=" &Server.URLEncode(sale_basic_id & "") & "&strInfo1=" & Server.URLEncode(sInfo & "")&"&customer_id="&Server.URLEncode(customer_id & "")
+		redir = "../../BaseModule/sale_upd.asp?sale_basic_id=" &Server.URLEncode(sale_basic_id & "") & "&strInfo1=" & Server.URLEncode(sInfo & "")&"&sale_line_customer_id="&Server.URLEncode(sale_line_customer_id & "")
 	end if
 End Function
 

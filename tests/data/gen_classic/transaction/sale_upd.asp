@@ -6,7 +6,7 @@
 	Dim formTopMenuFunctionName, formLeftMenuFunctionName
 	formTopMenuFunctionName = "sale_upd_Top_MenuOnClick"
 	formLeftMenuFunctionName = "sale_upd_Left_MenuOnClick"
-	Dim sale_basic_id, customer_id, sdate, remark, sale_line_id, shipped, ddate, qty
+	Dim sale_basic_id, customer_id, sdate, remark, sale_line_id, sale_line_customer_id, shipped, ddate, qty, sale_line_remark
 
 
 	call Check_Login()
@@ -70,9 +70,9 @@ Function ExtractData_sale_line()
 			rsGetRecord.Open strQry,glb_con,1,2
 			if NOT rsGetRecord.EOF then
 				sale_line_id = rsGetRecord("sale_line_id")
-				customer_id = rsGetRecord("customer_id")
-				if customer_id = "NULL" or isNull(customer_id) then
-					customer_id = ""
+				sale_line_customer_id = rsGetRecord("customer_id")
+				if sale_line_customer_id = "NULL" or isNull(sale_line_customer_id) then
+					sale_line_customer_id = ""
 				end if
 				shipped = rsGetRecord("shipped")
 				if shipped = "NULL" or isNull(shipped) then
@@ -86,9 +86,9 @@ Function ExtractData_sale_line()
 				if qty = "NULL" or isNull(qty) then
 					qty = ""
 				end if
-				remark = rsGetRecord("remark")
-				if remark = "NULL" or isNull(remark) then
-					remark = ""
+				sale_line_remark = rsGetRecord("remark")
+				if sale_line_remark = "NULL" or isNull(sale_line_remark) then
+					sale_line_remark = ""
 				end if
 			end if
 		end if
@@ -253,13 +253,13 @@ function fn_GetRecord_sale_line(id, conn_str)
 									<TD bgColor = <%=glb_bgControl%> class = pagetext1 width = "25%">
 								<SELECT name = "lst_customer_id" class = "pagetext2inside" >
 									<%
-										If IsNull(customer_id) Or customer_id = "" Then
-											customer_id = ""
+										If IsNull(sale_line_customer_id) Or sale_line_customer_id = "" Then
+											sale_line_customer_id = ""
 											Response.Write "<OPTION value="""" selected></OPTION>"
 										end if
 										frontFieldStr = ""
 										backFieldStr = ""
-										call Fill_List_HardCode(customer_id, frontFieldStr, backFieldStr)
+										call Fill_List_HardCode(sale_line_customer_id, frontFieldStr, backFieldStr)
 									%>
 								</SELECT>
 										</TD>
@@ -290,7 +290,7 @@ function fn_GetRecord_sale_line(id, conn_str)
 								<TR>
 									<TD align = right bgColor = <%=glb_bgBlank%> class = menutitle width = "25%"> remark </TD>
 									<TD bgColor = <%=glb_bgControl%> class = pagetext1 width = "25%">
-										<INPUT class = pagetext2inside name = "txt_remark" size = "40" value = "<% = Server.HTMLEncode(remark & "")%>" maxlength = "50">
+										<INPUT class = pagetext2inside name = "txt_remark" size = "40" value = "<% = Server.HTMLEncode(sale_line_remark & "")%>" maxlength = "50">
 									</TD>
 									<TD align = right bgColor = <%=glb_bgBlank%> class = menutitle width = "25%"></TD>
 									<TD bgColor = <%=glb_bgControl%> class = pagetext1 width = "25%"> &nbsp </TD>
@@ -300,11 +300,11 @@ function fn_GetRecord_sale_line(id, conn_str)
 										<INPUT type=hidden name=hiddenActionControl value = "<%=Server.HTMLEncode(sAct & "")%>">
 										<INPUT type = "hidden" name = sale_line_id value = "<%=Server.HTMLEncode(sale_line_id & "")%>">
 										<INPUT type = "hidden" name = sale_id value = "<%=Server.HTMLEncode(sale_id & "")%>">
-										<INPUT type = "hidden" name = customer_id value = "<%=Server.HTMLEncode(customer_id & "")%>">
+										<INPUT type = "hidden" name = sale_line_customer_id value = "<%=Server.HTMLEncode(sale_line_customer_id & "")%>">
 										<INPUT type = "hidden" name = shipped value = "<%=Server.HTMLEncode(shipped & "")%>">
 										<INPUT type = "hidden" name = ddate value = "<%=Server.HTMLEncode(ddate & "")%>">
 										<INPUT type = "hidden" name = qty value = "<%=Server.HTMLEncode(qty & "")%>">
-										<INPUT type = "hidden" name = remark value = "<%=Server.HTMLEncode(remark & "")%>">
+										<INPUT type = "hidden" name = sale_line_remark value = "<%=Server.HTMLEncode(sale_line_remark & "")%>">
 										<INPUT type = "hidden" name = Recompute1 value = "<%=Recompute1%>">
 										<INPUT type = "hidden" name = sale_basic_id value = "<%=Server.HTMLEncode(sale_basic_id & "")%>">
 										<INPUT type = "button" class = "button" name = "cmdadd" value = "<%=Server.HTMLEncode(sAct & "")%>" Onclick = "fn_validate_sale_line();" >
