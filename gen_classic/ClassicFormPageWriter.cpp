@@ -73,8 +73,7 @@ void ClassicFormPageWriter::WriteHiddenValue(int indent, const CString& variable
                     [&variable](const CString& name) { return name.CompareNoCase(variable) == 0; }))
         return;
     m_hiddenNames.push_back(variable);
-    m_textFile.Write(indent, "<INPUT type = \"hidden\" name = %s value = \"<%%=%s%%>\">\n",
-                     variable, HtmlEncoded(variable));
+    WriteHiddenValueInput(m_textFile, indent, variable);
 }
 
 void ClassicFormPageWriter::WriteExecuteQueryStart()

@@ -321,6 +321,18 @@ CString HtmlEncoded(const CString& expression)
     return "Server.HTMLEncode(" + expression + " & \"\")";
 }
 
+CString ScriptEncoded(const CString& expression)
+{
+    return "Server.HTMLEncode(Replace(Replace(Replace(Replace(" + expression +
+           " & \"\", \"\\\", \"\\\\\"), \"'\", \"\\'\"), vbCr, \"\\r\"), vbLf, \"\\n\"))";
+}
+
+void WriteHiddenValueInput(TextFile& out, int indent, const CString& variable)
+{
+    out.Write(indent, "<INPUT type = \"hidden\" name = %s value = \"<%%=%s%%>\">\n", variable,
+              HtmlEncoded(variable));
+}
+
 void WriteBareValueCheck(TextFile& out, int indent, const CString& value)
 {
     if (!IsName(value.str()))
@@ -405,8 +417,7 @@ void WriteHiddenActionInputs(TextFile& out, int indent, const FormInterface& pag
     out.Write(indent, "<INPUT type=hidden name=hiddenActionControl>\n");
     for (const FieldVariableMap* map : page.GetFieldVariableMaps())
         if (map->variable != nullptr && map->variable->GetKind() == Variable::pageKind)
-            out.Write(indent, "<INPUT type = \"hidden\" name = %s value = \"<%%=%s%%>\">\n",
-                      VbsVariableName(*map->variable), VbsVariableName(*map->variable));
+            WriteHiddenValueInput(out, indent, PageVariableName(&page, *map->variable));
     for (const FieldVariableMap* map : page.GetFieldVariableMaps())
         if (map->variable != nullptr && map->variable->GetKind() == Variable::parameterKind)
             out.Write(indent, "<INPUT type = \"hidden\" name = %s >\n",

@@ -110,8 +110,16 @@ CString PageAddress(const AspFile* file, bool fromSubfolder, bool variant = fals
 // no name puts the page into another folder than its module's.
 CString RefusePagePath(const CString& moduleName, const CString& fileName);
 
-// The expression written into HTML with its markup characters encoded; a null value gives "".
+// The expression written into HTML text or an attribute between double quotes with its markup
+// characters encoded; a null value gives "".
 CString HtmlEncoded(const CString& expression);
+// The expression written as the contents of a script string between apostrophes in an attribute
+// between double quotes: backslashes, apostrophes and line breaks escaped for the script, then
+// HTML-encoded for the attribute; a null value gives "".
+CString ScriptEncoded(const CString& expression);
+
+// A hidden input named as the variable carrying its value.
+void WriteHiddenValueInput(TextFile& out, int indent, const CString& variable);
 
 // Before a statement that puts the value into SQL text bare: when the value is held in a
 // variable, which the database or a page variable may have filled, its number check, the one

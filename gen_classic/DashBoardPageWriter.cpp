@@ -260,11 +260,12 @@ void DashBoardPageWriter::WriteValues(const DashBoardCellInfo& info)
         CString field;
         if (values[i].fieldInfo != nullptr)
             values[i].fieldInfo->GetDisplayName(field);
+        const CString value = HtmlEncoded("rsDashBoard(\"" + VbsLiteral(field) + "\")");
         if (values[i].caption.IsEmpty())
-            m_textFile.Write(0, "rsDashBoard(\"%s\")", VbsLiteral(field));
+            m_textFile.Write(0, "%s", value);
         else
-            m_textFile.Write(0, "\"%s &nbsp;\"&(rsDashBoard(\"%s\"))",
-                             VbsLiteral(EscapeHtmlText(values[i].caption)), VbsLiteral(field));
+            m_textFile.Write(0, "\"%s &nbsp;\"&%s", VbsLiteral(EscapeHtmlText(values[i].caption)),
+                             value);
     }
     m_textFile.Write(0, "%%>");
 }

@@ -27,7 +27,7 @@ private:
     void WriteBody(const DashBoard& dashBoard, int indent);
     void WriteGrid(const Grid& grid, int indent);
     void WriteCell(const GridCell* cell, int indent);
-    // "<%=" and the cell's record values joined by " / ", "%>".
+    // "<%=" and the cell's record values, HTML-encoded, joined by " / ", "%>".
     void WriteValues(const DashBoardCellInfo& info);
 
     DashBoardPage* m_page;

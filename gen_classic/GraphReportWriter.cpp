@@ -121,12 +121,17 @@ void GraphReportWriter::WriteChartBlock()
     m_textFile.Write(3, "<div align=\"center\" class=\"pagetext\" >\n");
     m_textFile.Write(4, "<OBJECT classid=\"\" codebase=\"\" WIDTH=\"450\" HEIGHT=\"300\" "
                         "ALIGN=\"\" VIEWASTEXT>\n");
-    m_textFile.Write(5, "<PARAM NAME=\"FlashVars\" value=\"&dataURL=<%%=strDataURL%%>\">\n");
-    m_textFile.Write(5, "<PARAM NAME=movie VALUE=\"<%%=strGraph%%>\">\n");
+    // The data page's address is a value of the movie's variables; the movie's is an address.
+    const CString dataUrl = UrlEncoded("strDataURL");
+    const CString movie = HtmlEncoded("strGraph");
+    m_textFile.Write(5, "<PARAM NAME=\"FlashVars\" value=\"&dataURL=<%%=%s%%>\">\n", dataUrl);
+    m_textFile.Write(5, "<PARAM NAME=movie VALUE=\"<%%=%s%%>\">\n", movie);
     m_textFile.Write(5, "<PARAM NAME=quality VALUE=high>\n");
-    m_textFile.Write(5, "<EMBED src=\"<%%=strGraph%%>\" FlashVars=\"&dataURL=<%%=strDataURL%%>\" "
-                        "quality=high bgcolor=#FFFFFF WIDTH=\"450\" HEIGHT=\"300\" ALIGN=\"\" "
-                        "TYPE=\"application/x-shockwave-flash\" ></EMBED>\n");
+    m_textFile.Write(5,
+                     "<EMBED src=\"<%%=%s%%>\" FlashVars=\"&dataURL=<%%=%s%%>\" quality=high "
+                     "bgcolor=#FFFFFF WIDTH=\"450\" HEIGHT=\"300\" ALIGN=\"\" "
+                     "TYPE=\"application/x-shockwave-flash\" ></EMBED>\n",
+                     movie, dataUrl);
     m_textFile.Write(4, "</OBJECT>\n");
     m_textFile.Write(3, "</div>\n");
     m_textFile.Write(2, "</TD>\n");
@@ -162,9 +167,13 @@ bool GraphReportWriter::WriteChartDataPage(const AspFile& file)
     m_textFile.Write(1, "intCounter=0\n");
     m_textFile.Write(1, "While not oRs.EOF\n");
     m_textFile.Write(2, "intCounter=intCounter+1\n");
-    m_textFile.Write(2, "strXMLData = strXMLData & \"<set name='\" & ors(0) & \"' value='\" & "
-                        "ors(1) & \"' color='\" & arr_FCColors(intCounter mod intFCColors_count) "
-                        "& \"'/>\" & vbCrlf\n");
+    // A record's values between double quotes, which the encoding of markup covers.
+    m_textFile.Write(
+        2,
+        "strXMLData = strXMLData & \"<set name=\"\"\" & %s & \"\"\" value=\"\"\" & %s & "
+        "\"\"\" color='\" & arr_FCColors(intCounter mod intFCColors_count) & \"'/>\" & "
+        "vbCrlf\n",
+        HtmlEncoded("ors(0)"), HtmlEncoded("ors(1)"));
     m_textFile.Write(2, "oRs.MoveNext()\n");
     m_textFile.Write(1, "Wend\n");
     m_textFile.Write(1, "strXMLData = strXMLData & \"</graph>\"\n");

@@ -296,8 +296,7 @@ void MapFormPageWriter::WriteButtonRow(int indent, int span)
             WriteHiddenValue(inner, VariableName(map));
     }
     if (HasBottomMaster())
-        m_textFile.Write(inner, "<INPUT type = \"hidden\" name = Recompute value = "
-                                "<%%=Recompute%%>>\n");
+        WriteHiddenValueInput(m_textFile, inner, "Recompute");
     m_textFile.Write(inner,
                      "<INPUT type = \"button\" class = \"button\" name = \"cmdadd\" value = "
                      "\"<%%=%s%%>\" Onclick = \"fn_validate_%s();\" >\n",

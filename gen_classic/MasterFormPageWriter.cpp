@@ -206,16 +206,15 @@ void MasterFormPageWriter::WriteButtonRow(int indent, int span)
     const CString table = ScriptNamePart(TableName());
     if (IsUpdatePage())
     {
-        m_textFile.Write(
-            inner, "<INPUT type = \"hidden\" name = Recompute value = \"<%%=Recompute%%>\">\n");
+        WriteHiddenValueInput(m_textFile, inner, "Recompute");
         m_textFile.Write(inner,
                          "<INPUT type = \"button\" class = \"button\" name = \"cmdUpd\" value = "
                          "\"Update\" Onclick = \"fn_validate_%s();\" >\n",
                          table);
         m_textFile.Write(inner,
                          "<INPUT type = \"button\" class = \"button\" name = \"cmdDelete\" value = "
-                         "\"Delete\" Onclick = \"fn_RemoveRecord_%s(<%%= %s %%>);\" >\n",
-                         table, KeyVariable());
+                         "\"Delete\" Onclick = \"fn_RemoveRecord_%s('<%%=%s%%>');\" >\n",
+                         table, ScriptEncoded(KeyVariable()));
         m_textFile.Write(inner,
                          "<INPUT type = \"button\" class = \"button\" name = \"cmdCancel\" value = "
                          "\"Cancel\" Onclick = \"fn_CancelRecord_%s();\" >\n",

@@ -1,5 +1,6 @@
 #include "gen_classic/PageCheck.h"
 
+#include "gen_classic/ClassicText.h"
 #include "gen_classic/RequestReader.h"
 #include "model/GenerationReport.h"
 #include "platform/core/TextBytes.h"
@@ -7,6 +8,7 @@
 #include <algorithm>
 #include <cstddef>
 #include <cstdio>
+#include <set>
 #include <span>
 #include <string>
 #include <string_view>
@@ -329,6 +331,8 @@ std::vector<PageIsland> SplitPage(const std::string& page, std::vector<std::stri
             island.kind = page[body++];
         island.text = page.substr(body, close - body);
         island.line = lines.LineAt(open);
+        island.start = open;
+        island.end = close + 2;
         if (island.text.find("<%") != std::string::npos)
             problems.push_back("line " + std::to_string(island.line) + ": <% inside a block");
         islands.push_back(island);
@@ -361,12 +365,395 @@ std::vector<std::string> CheckVbScript(const std::vector<PageIsland>& islands)
     return problems;
 }
 
+namespace
+{
+// Where a value written into the page lands, by the encoding that makes it text there.
+enum class MarkupPlace
+{
+    // Text, a comment or an attribute value between double quotes: HTML- or URL-encoded.
+    text,
+    // Elsewhere in a tag: URL-encoded, which leaves no blank, quote or bracket.
+    tag,
+    // A script: a script string of its own, or URL-encoded.
+    script,
+};
+
+// Follows the markup of a page between its islands far enough to tell where a value lands.
+class MarkupScanner
+{
+public:
+    void Read(std::string_view markup)
+    {
+        for (std::size_t at = 0; at < markup.size(); ++at)
+            at += Take(markup, at);
+    }
+
+    // A value written here: one character of text, of a tag or of an attribute value.
+    void ReadValue() { Read("x"); }
+
+    MarkupPlace Place() const
+    {
+        switch (m_state)
+        {
+        case State::text:
+        case State::comment:
+            return MarkupPlace::text;
+        case State::scriptText:
+            return MarkupPlace::script;
+        case State::quoted:
+            if (m_attribute.starts_with("on") || m_value.starts_with("javascript:"))
+                return m_quote == '"' ? MarkupPlace::script : MarkupPlace::tag;
+            return m_quote == '"' ? MarkupPlace::text : MarkupPlace::tag;
+        default:
+            return MarkupPlace::tag;
+        }
+    }
+
+private:
+    enum class State
+    {
+        text,
+        comment,
+        scriptText,
+        tagName,
+        inTag,
+        attributeName,
+        afterName,
+        beforeValue,
+        quoted,
+        bare,
+    };
+
+    static bool StartsAt(std::string_view markup, std::size_t at, std::string_view part)
+    {
+        return markup.size() - at >= part.size() &&
+               std::equal(part.begin(), part.end(),
+                          markup.begin() + static_cast<std::ptrdiff_t>(at),
+                          [](char p, char c) { return p == LowerAscii(c); });
+    }
+
+    // Takes the character at the place; gives how many characters after it it took too.
+    std::size_t Take(std::string_view markup, std::size_t at)
+    {
+        const char c = markup[at];
+        switch (m_state)
+        {
+        case State::text:
+            if (StartsAt(markup, at, "<!--"))
+            {
+                m_state = State::comment;
+                return 3;
+            }
+            if (c == '<' && at + 1 < markup.size() &&
+                (IsWordCharacter(markup[at + 1]) || markup[at + 1] == '/'))
+            {
+                m_state = State::tagName;
+                m_tag.clear();
+            }
+            return 0;
+        case State::comment:
+            if (StartsAt(markup, at, "-->"))
+            {
+                m_state = State::text;
+                return 2;
+            }
+            return 0;
+        case State::scriptText:
+            if (StartsAt(markup, at, "</script"))
+            {
+                m_state = State::tagName;
+                m_tag.clear();
+            }
+            return 0;
+        case State::tagName:
+            if (IsBlank(c))
+                m_state = State::inTag;
+            else if (c == '>')
+                EndTag();
+            else
+                m_tag += LowerAscii(c);
+            return 0;
+        case State::inTag:
+        case State::afterName:
+            if (c == '>')
+                EndTag();
+            else if (c == '=' && m_state == State::afterName)
+                m_state = State::beforeValue;
+            else if (!IsBlank(c) && c != '/')
+            {
+                m_state = State::attributeName;
+                m_attribute.assign(1, LowerAscii(c));
+            }
+            return 0;
+        case State::attributeName:
+            if (c == '=')
+                m_state = State::beforeValue;
+            else if (IsBlank(c))
+                m_state = State::afterName;
+            else if (c == '>')
+                EndTag();
+            else
+                m_attribute += LowerAscii(c);
+            return 0;
+        case State::beforeValue:
+            m_value.clear();
+            if (c == '"' || c == '\'')
+            {
+                m_state = State::quoted;
+                m_quote = c;
+            }
+            else if (c == '>')
+                EndTag();
+            else if (!IsBlank(c))
+            {
+                m_state = State::bare;
+                m_value += LowerAscii(c);
+            }
+            return 0;
+        case State::quoted:
+            if (c == m_quote)
+                m_state = State::inTag;
+            else if (m_value.size() < 16 && !(m_value.empty() && IsBlank(c)))
+                m_value += LowerAscii(c);
+            return 0;
+        case State::bare:
+            if (IsBlank(c))
+                m_state = State::inTag;
+            else if (c == '>')
+                EndTag();
+            return 0;
+        }
+        return 0;
+    }
+
+    void EndTag() { m_state = m_tag == "script" ? State::scriptText : State::text; }
+
+    State m_state = State::text;
+    std::string m_tag;
+    std::string m_attribute;
+    // The start of the attribute value read so far, in lower case.
+    std::string m_value;
+    char m_quote = '"';
+};
+
+// A statement of the page's script, its words as they stand and its strings with their quotes.
+struct Statement
+{
+    std::vector<std::string> tokens;
+    // The island it stands in.
+    std::size_t island = 0;
+    int line = 1;
+};
+
+bool IsWord(const std::string& token)
+{
+    return !token.empty() && IsWordCharacter(token.front());
+}
+
+std::string Lower(std::string text)
+{
+    std::ranges::transform(text, text.begin(), LowerAscii);
+    return text;
+}
+
+// The statements of the code islands: logical lines split at ":", and the statements after the
+// Then and Else of a one-line If.
+std::vector<Statement> ScriptStatements(const std::vector<PageIsland>& islands)
+{
+    std::vector<Statement> statements;
+    std::vector<Token> tokens;
+    for (std::size_t index = 0; index < islands.size(); ++index)
+    {
+        if (islands[index].kind != ' ')
+            continue;
+        ForEachLogicalLine(std::vector<PageIsland>{islands[index]}, ' ',
+                           [&](std::string_view text, int line)
+                           {
+                               bool openString = false;
+                               Tokenise(text, tokens, openString);
+                               Statement statement{{}, index, line};
+                               for (const Token& token : tokens)
+                               {
+                                   if (token.text != ":" && !Is(token, "then") &&
+                                       !Is(token, "else"))
+                                   {
+                                       statement.tokens.emplace_back(token.text);
+                                       continue;
+                                   }
+                                   if (!statement.tokens.empty())
+                                       statements.push_back(statement);
+                                   statement.tokens.clear();
+                               }
+                               if (!statement.tokens.empty())
+                                   statements.push_back(statement);
+                           });
+    }
+    return statements;
+}
+// The names of the request's and records' values that the tokens from the place on hold outside
+// the encoders' arguments: Server.URLEncode's, and Server.HTMLEncode's unless only a URL-encoded
+// value is text where it lands.
+std::vector<std::string> UnencodedNames(const std::vector<std::string>& tokens, std::size_t from,
+                                        const std::set<std::string>& values, bool htmlEncodes)
+{
+    std::vector<std::string> names;
+    std::vector<bool> encoded{false};
+    for (std::size_t at = from; at < tokens.size(); ++at)
+    {
+        const std::string& token = tokens[at];
+        if (token == "(")
+            encoded.push_back(encoded.back());
+        else if (token == ")" && encoded.size() > 1)
+            encoded.pop_back();
+        else if (IsWord(token) && (at == 0 || tokens[at - 1] != "."))
+        {
+            const std::string name = Lower(token);
+            if (name == "server" && at + 3 < tokens.size() && tokens[at + 1] == "." &&
+                tokens[at + 3] == "(")
+            {
+                const std::string encoder = Lower(tokens[at + 2]);
+                encoded.push_back(encoded.back() || encoder == "urlencode" ||
+                                  (htmlEncodes && encoder == "htmlencode"));
+                at += 3;
+            }
+            else if (!encoded.back() && values.contains(name) &&
+                     std::ranges::find(names, name) == names.end())
+                names.push_back(name);
+        }
+    }
+    return names;
+}
+
+// Request and what the script takes from it or from an object it sets, outside the encoders.
+std::set<std::string> RequestAndRecordValues(const std::vector<Statement>& statements)
+{
+    std::set<std::string> values{"request"};
+    for (bool grown = true; grown;)
+    {
+        grown = false;
+        for (const Statement& statement : statements)
+        {
+            const std::vector<std::string>& tokens = statement.tokens;
+            const bool set = Lower(tokens.front()) == "set";
+            std::size_t at = set ? 1 : 0;
+            if (at >= tokens.size() || !IsWord(tokens[at]))
+                continue;
+            const std::string target = Lower(tokens[at]);
+            // An element of an array is its array's.
+            if (at + 1 < tokens.size() && tokens[at + 1] == "(")
+                for (int depth = 0; ++at < tokens.size();)
+                {
+                    depth += tokens[at] == "(" ? 1 : tokens[at] == ")" ? -1 : 0;
+                    if (depth == 0)
+                        break;
+                }
+            if (++at >= tokens.size() || tokens[at] != "=" || values.contains(target))
+                continue;
+            if (set || !UnencodedNames(tokens, at + 1, values, true).empty())
+            {
+                values.insert(target);
+                grown = true;
+            }
+        }
+    }
+    return values;
+}
+
+// The expression, of the tokens, is the whole of a ScriptEncoded expression: its text and one
+// call that takes the rest.
+bool IsScriptEncoded(std::string_view expression, const std::vector<std::string>& tokens)
+{
+    int depth = 0;
+    for (std::size_t at = 3; at < tokens.size(); ++at)
+    {
+        depth += tokens[at] == "(" ? 1 : tokens[at] == ")" ? -1 : 0;
+        if (depth == 0 && at + 1 < tokens.size())
+            return false;
+    }
+    static const std::string whole = ScriptEncoded("\x01").str();
+    const std::string_view prefix = std::string_view(whole).substr(0, whole.find('\x01'));
+    const std::string_view suffix = std::string_view(whole).substr(whole.find('\x01') + 1);
+    while (!expression.empty() && IsBlank(expression.front()))
+        expression.remove_prefix(1);
+    while (!expression.empty() && IsBlank(expression.back()))
+        expression.remove_suffix(1);
+    return expression.size() > prefix.size() + suffix.size() && expression.starts_with(prefix) &&
+           expression.ends_with(suffix);
+}
+
+std::string Joined(const std::vector<std::string>& tokens, std::size_t from)
+{
+    std::string text;
+    for (std::size_t at = from; at < tokens.size(); ++at)
+        text += (text.empty() ? "" : " ") + tokens[at];
+    return text;
+}
+} // namespace
+
+std::vector<WrittenValue> WrittenValues(const std::string& page,
+                                        const std::vector<PageIsland>& islands)
+{
+    const std::vector<Statement> statements = ScriptStatements(islands);
+    const std::set<std::string> values = RequestAndRecordValues(statements);
+    std::vector<MarkupPlace> places;
+    MarkupScanner scanner;
+    std::size_t read = 0;
+    for (const PageIsland& island : islands)
+    {
+        scanner.Read(std::string_view(page).substr(read, island.start - read));
+        places.push_back(scanner.Place());
+        if (island.kind == '=')
+            scanner.ReadValue();
+        read = island.end;
+    }
+    std::vector<WrittenValue> written;
+    const auto add = [&](std::size_t island, int line, const std::vector<std::string>& tokens,
+                         std::size_t from, const std::string& expression)
+    {
+        const MarkupPlace place = places[island];
+        const bool scriptString =
+            place == MarkupPlace::script && from == 0 && IsScriptEncoded(expression, tokens) &&
+            islands[island].start > 0 && page[islands[island].start - 1] == '\'' &&
+            page.compare(islands[island].end, 1, "'") == 0;
+        written.push_back({line, expression,
+                           scriptString
+                               ? std::vector<std::string>()
+                               : UnencodedNames(tokens, from, values, place == MarkupPlace::text)});
+    };
+    std::vector<Token> tokens;
+    for (std::size_t index = 0; index < islands.size(); ++index)
+    {
+        if (islands[index].kind != '=')
+            continue;
+        bool openString = false;
+        Tokenise(islands[index].text, tokens, openString);
+        std::vector<std::string> texts;
+        for (const Token& token : tokens)
+            texts.emplace_back(token.text);
+        add(index, islands[index].line, texts, 0, islands[index].text);
+    }
+    for (const Statement& statement : statements)
+    {
+        const std::vector<std::string>& texts = statement.tokens;
+        for (std::size_t at = 0; at + 2 < texts.size(); ++at)
+            if (Lower(texts[at]) == "response" && texts[at + 1] == "." &&
+                Lower(texts[at + 2]) == "write")
+                add(statement.island, statement.line, texts, at + 3, Joined(texts, at + 3));
+    }
+    std::ranges::stable_sort(written, {}, &WrittenValue::line);
+    return written;
+}
+
 std::vector<std::string> CheckPageText(const std::string& page)
 {
     std::vector<std::string> problems;
     const std::vector<PageIsland> islands = SplitPage(page, problems);
     for (std::string& problem : CheckVbScript(islands))
         problems.push_back(std::move(problem));
+    for (const WrittenValue& value : WrittenValues(page, islands))
+        for (const std::string& name : value.unencoded)
+            problems.push_back("line " + std::to_string(value.line) + ": the value of " + name +
+                               " is written unencoded for where it lands");
     return problems;
 }
 

@@ -406,13 +406,19 @@ void ReportSectionWriter::WriteShowOutputFunctions()
         {
             m_text.Write(3, "<tr>\n");
             for (ReportField* column : group.GetReportFields())
+            {
+                CString value;
+                value.Format("rsreport%d", level);
+                value += "(\"" +
+                         VbsLiteral(column->GetFieldInfo() != nullptr
+                                        ? DisplayName(column->GetFieldInfo())
+                                        : column->GetName()) +
+                         "\")";
                 m_text.Write(4,
                              "<td colspan=%d class=\"menutitle\" "
-                             "bgcolor=<%%=glb_bgBlank%%>><%%=rsreport%d(\"%s\")%%></td>\n",
-                             span, level,
-                             VbsLiteral(column->GetFieldInfo() != nullptr
-                                            ? DisplayName(column->GetFieldInfo())
-                                            : column->GetName()));
+                             "bgcolor=<%%=glb_bgBlank%%>><%%=%s%%></td>\n",
+                             span, HtmlEncoded(value));
+            }
             m_text.Write(3, "</tr>\n");
         }
         m_text.Write(3, "<%%\n\n");
@@ -766,11 +772,12 @@ void ReportSectionWriter::WritePrintArrays(const ReportGroup& group, int indent)
     {
         if (filter->GetFieldRepData() == nullptr)
             continue;
+        // The header is markup: its captions are escaped as they are written, its values as the
+        // page runs.
+        m_text.Write(0, "&\"%s\"", VbsLiteral(EscapeXml(filter->GetFieldRepData()->GetCaption())));
         FieldVariableMap* map = m_report->FindFieldVariableMapByField(filter->GetField());
-        m_text.Write(0, "&\"%s\"&%s",
-                     VbsLiteral(EscapeXml(filter->GetFieldRepData()->GetCaption())),
-                     map != nullptr && map->variable != nullptr ? VbsVariableName(*map->variable)
-                                                                : CString());
+        if (map != nullptr && map->variable != nullptr)
+            m_text.Write(0, "&%s", HtmlEncoded(VbsVariableName(*map->variable)));
     }
     m_text.Write(0, "\n");
 }
@@ -782,14 +789,16 @@ void ReportSectionWriter::WritePrintFooter(const ReportGroup& group, int indent)
     m_text.Write(indent, "<!--TR>\n");
     m_text.Write(indent + 1, "<TD align=right bgColor=<%%=glb_bgBlank%%> colspan=\"%d\">\n",
                  ColumnCount(group) + 1);
-    m_text.Write(indent + 2, "<INPUT type=\"hidden\" name=\"strQry\" value=\"<%%=strQry%%>\">\n");
-    m_text.Write(indent + 2, "<INPUT type=\"hidden\" name=\"strReportHeader\" "
-                             "value=\"<%%=strReportHeader%%>\">\n");
+    m_text.Write(indent + 2, "<INPUT type=\"hidden\" name=\"strQry\" value=\"<%%=%s%%>\">\n",
+                 HtmlEncoded("strQry"));
+    // The print page takes the header as the markup it is.
+    m_text.Write(indent + 2,
+                 "<INPUT type=\"hidden\" name=\"strReportHeader\" value=\"<%%=%s%%>\">\n",
+                 HtmlEncoded("strReportHeader"));
     for (const char* array : {"FieldName", "FieldType", "DisplayName", "Width", "Alignment"})
         m_text.Write(indent + 2,
-                     "<INPUT type=\"hidden\" name=\"glb_ReportField_%s\" "
-                     "value=\"<%%=glb_ReportField_%s_Print%%>\">\n",
-                     array, array);
+                     "<INPUT type=\"hidden\" name=\"glb_ReportField_%s\" value=\"<%%=%s%%>\">\n",
+                     array, HtmlEncoded("glb_ReportField_" + CString(array) + "_Print"));
     m_text.Write(indent + 2, "<INPUT type=\"button\" class=\"button\" name=\"cmdPrint\" "
                              "value=\"Print\" OnClick=\"fn_print();\">\n");
     m_text.Write(indent + 1, "</TD>\n");

@@ -267,9 +267,7 @@ void TransactionPageWriter::WriteFooterRows(Table* table)
     if (detail)
         number.Format("%d", DetailNumber(table));
     if (update)
-        m_textFile.Write(
-            inner, "<INPUT type = \"hidden\" name = Recompute%s value = \"<%%=Recompute%s%%>\">\n",
-            number, number);
+        WriteHiddenValueInput(m_textFile, inner, "Recompute" + number);
     const CString master = ScriptName(m_master);
     if (!update)
         m_textFile.Write(inner,
@@ -284,8 +282,8 @@ void TransactionPageWriter::WriteFooterRows(Table* table)
                          master);
         m_textFile.Write(inner,
                          "<INPUT type = \"button\" class = \"button\" name = \"cmdDelete\" value = "
-                         "\"Delete\" Onclick = \"fn_RemoveRecord_%s(<%%= %s %%>);\" >\n",
-                         master, KeyVariable(m_master));
+                         "\"Delete\" Onclick = \"fn_RemoveRecord_%s('<%%=%s%%>');\" >\n",
+                         master, ScriptEncoded(KeyVariable(m_master)));
         m_textFile.Write(inner,
                          "<INPUT type = \"button\" class = \"button\" name = \"cmdCancel\" value = "
                          "\"Finish\" Onclick = \"fn_CancelRecord_%s();\" >\n",

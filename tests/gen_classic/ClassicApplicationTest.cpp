@@ -87,11 +87,15 @@ TEST(ClassicApplicationTest, WriteAllWritesEveryPageThatPassesTheChecks)
         ExpectGolden(prefix ? "application/pages_prefixed.txt" : "application/pages.txt",
                      Joined(pages));
         // Every page that runs a save checks the login first: after the session ended the page
-        // leads to the login page and saves nothing. The login's own action logs in.
+        // leads to the login page and saves nothing. The login's own action logs in. The check
+        // of every page saw the values the pages write.
         int saving = 0;
+        std::size_t written = 0;
         for (const std::string& page : pages)
         {
             const std::string text = ReadHostFile(application.m_temp.Path() / page);
+            std::vector<std::string> problems;
+            written += WrittenValues(text, SplitPage(text, problems)).size();
             const std::size_t save = text.find("call ExecuteQuery()");
             if (save == std::string::npos || page.starts_with("Login/"))
                 continue;
@@ -99,6 +103,7 @@ TEST(ClassicApplicationTest, WriteAllWritesEveryPageThatPassesTheChecks)
             EXPECT_LT(text.find("call Check_Login()"), save) << page;
         }
         EXPECT_LT(20, saving);
+        EXPECT_LT(550u, written);
     }
 }
 

@@ -2,6 +2,7 @@
 #include "gen_classic/ClassicText.h"
 #include "model/GenerationReport.h"
 #include "tests/gen_classic/ClassicGolden.h"
+#include "tests/gen_classic/WrittenPages.h"
 #include "tests/support/TempFolder.h"
 
 #include <gtest/gtest.h>
@@ -103,5 +104,78 @@ TEST(PageCheckTest, TheWriteAllWritesOnlyPagesThatPassAndNamesTheOthers)
     ASSERT_EQ(1u, report.GetUnwrittenFiles().size());
     EXPECT_EQ("the page check refuses it: line 3: string not closed: sInfo = \"Please enter first",
               report.GetUnwrittenFiles()[0].reason.str());
+}
+} // namespace
+
+namespace
+{
+// The names each page writes unencoded for where they land, in the order written.
+TEST(PageCheckTest, RefusesARequestOrRecordValueWrittenUnencodedForWhereItLands)
+{
+    const std::string read = "<% v = ReadRequestText(\"v\", \"V\")\n"
+                             "Function ReadRequestText(n, c)\n"
+                             "ReadRequestText = Trim(Request.Form(n))\nEnd Function %>";
+    const std::string script = ScriptEncoded("v").str();
+    struct Case
+    {
+        std::string page;
+        std::vector<std::string> unencoded;
+    };
+    const Case cases[] = {
+        {read + "<p><%= v %></p>", {"v"}},
+        {read + "<p><%= Server.HTMLEncode(v & \"\") %></p><!-- <%=Server.URLEncode(v)%> -->", {}},
+        {read + "<INPUT value=\"<%=Server.HTMLEncode(v)%>\" name=<%=v%>>", {"v"}},
+        {read + "<INPUT value='<%=Server.HTMLEncode(v)%>'><TD bgColor=<%=glb_bgBlank%>>", {"v"}},
+        {read + "<a href=\"p.asp?x=<%=Server.URLEncode(v)%>\" title=<%=Server.URLEncode(v)%>>", {}},
+        {read + "<INPUT onclick=\"f('<%=" + script + "%>')\">", {}},
+        {read + "<INPUT onclick=\"f(<%=" + script + "%>)\">", {"v"}},
+        {read + "<INPUT onclick=\"f('<%=" + script + " & v & " + script + "%>')\">", {"v"}},
+        {read + "<INPUT onclick=\"f('<%=Server.HTMLEncode(v)%>')\">", {"v"}},
+        {read + "<script>var a = '<%=Server.HTMLEncode(v)%>';</script><p><%=Server.HTMLEncode(v)%>",
+         {"v"}},
+        // What a request value fills is one too, through calls, arrays and one-line Ifs; an
+        // encoder's result is not, nor a member named as one.
+        {read + "<% If v <> \"\" Then w = \"<b>\" & v : x(1) = F(w) Else y = Server.HTMLEncode(v)\n"
+                "Function F(a)\nF = a & \"!\"\nEnd Function %><%=F(1)%><%=F(v)%><%=x(0)%><%=y%>"
+                "<%=o.v%>",
+         {"v", "x"}},
+        // A record's values, by the object the page sets.
+        {"<% Set rs = glb_con.Execute(\"PRC_x\") %><td><%=rs(\"name\")%></td><td><%=t%></td>",
+         {"rs"}},
+        {"<% Set rs = glb_con.Execute(\"PRC_x\")\nResponse.Write \"<b>\" & rs(0)\n"
+         "If a Then Response.Write(Server.HTMLEncode(rs(1) & \"\")) %>",
+         {"rs"}},
+    };
+    for (const Case& c : cases)
+    {
+        std::vector<std::string> problems;
+        std::vector<std::string> unencoded;
+        for (const WrittenValue& value : WrittenValues(c.page, SplitPage(c.page, problems)))
+            unencoded.insert(unencoded.end(), value.unencoded.begin(), value.unencoded.end());
+        EXPECT_EQ(c.unencoded, unencoded) << c.page;
+        EXPECT_EQ(c.unencoded.size(), ScriptProblems(c.page).size()) << c.page;
+    }
+    EXPECT_EQ(std::vector<std::string>{"line 2: the value of v is written unencoded for where it "
+                                       "lands"},
+              ScriptProblems("<% v = Request(\"v\") %>\n<%=v%>"));
+}
+} // namespace
+
+namespace
+{
+// The expected pages of the fixtures pass the check, the values they write encoded.
+TEST(PageCheckTest, EveryExpectedPageWritesItsValuesEncoded)
+{
+    std::size_t written = 0;
+    for (const std::filesystem::path& path : FilesEndingIn(ClassicData(""), {".asp"}))
+    {
+        if (path.filename() == "unbalanced.asp" || path.parent_path().filename() == "includes")
+            continue;
+        const std::string page = ReadPage(path);
+        EXPECT_EQ("", Joined(CheckPageText(page))) << path;
+        std::vector<std::string> problems;
+        written += WrittenValues(page, SplitPage(page, problems)).size();
+    }
+    EXPECT_GT(written, 600u);
 }
 } // namespace

@@ -230,7 +230,7 @@ TEST_F(ReportSection, ThreeGroupsChainTheirShowOutputFunctions)
         "\t\t\t%>\n"
         "\t\t\t<tr>\n"
         "\t\t\t\t<td colspan=1 class=\"menutitle\" "
-        "bgcolor=<%=glb_bgBlank%>><%=rsreport0(\"name\")%></td>\n"
+        "bgcolor=<%=glb_bgBlank%>><%=Server.HTMLEncode(rsreport0(\"name\") & \"\")%></td>\n"
         "\t\t\t</tr>\n"
         "\t\t\t<%\n\n"
         "\t\t\tcall ShowOutput_1(rsReport0(\"orders_id\"))\n\n"

@@ -71,8 +71,8 @@ function fn_print()
 							<TR>
 								<TD colspan = 2 align=right bgColor=<%=glb_bgBlank%> width = "25%">
 									<INPUT type=hidden name=hiddenActionControl>
-									<INPUT type = "hidden" name = name value = "<%=name%>">
-									<INPUT type = "hidden" name = placed value = "<%=placed%>">
+									<INPUT type = "hidden" name = name value = "<%=Server.HTMLEncode(name & "")%>">
+									<INPUT type = "hidden" name = placed value = "<%=Server.HTMLEncode(placed & "")%>">
 									<INPUT type = "button" class = "button" name = "cmdshow" value = "Show" Onclick = "set_query();" >
 								</TD>
 							</TR>
@@ -99,7 +99,7 @@ function fn_print()
 								glb_ReportField_DisplayName_Print = Replace(glb_ReportField_DisplayName,",",":")
 								glb_ReportField_Width_Print = Replace(glb_ReportField_Width,",",":")
 								glb_ReportField_Alignment_Print = Replace(glb_ReportField_Alignment,",",":")
-								strReportHeader = "Sales A<BR>"&"name caption"&name&"placed caption"&placed
+								strReportHeader = "Sales A<BR>"&"name caption"&Server.HTMLEncode(name & "")&"placed caption"&Server.HTMLEncode(placed & "")
 								ReportSubHeader = ""
 								call Show_ResultList_Plain(strQry,ListPage,glb_con,glb_ReportField_FieldName,glb_ReportField_FieldType,glb_ReportField_DisplayName,glb_ReportField_Width,glb_ReportField_Alignment,glb_ReportField_IsLink,glb_ReportField_LinkPage,glb_SequenceNo_Params,glb_UpdLink_Params,glb_DelLink_Params)
 								Function FuncProc_PRC_Sales(name, placed)
@@ -129,13 +129,13 @@ function fn_print()
 							%>
 							<!--TR>
 								<TD align=right bgColor=<%=glb_bgBlank%> colspan="2">
-									<INPUT type="hidden" name="strQry" value="<%=strQry%>">
-									<INPUT type="hidden" name="strReportHeader" value="<%=strReportHeader%>">
-									<INPUT type="hidden" name="glb_ReportField_FieldName" value="<%=glb_ReportField_FieldName_Print%>">
-									<INPUT type="hidden" name="glb_ReportField_FieldType" value="<%=glb_ReportField_FieldType_Print%>">
-									<INPUT type="hidden" name="glb_ReportField_DisplayName" value="<%=glb_ReportField_DisplayName_Print%>">
-									<INPUT type="hidden" name="glb_ReportField_Width" value="<%=glb_ReportField_Width_Print%>">
-									<INPUT type="hidden" name="glb_ReportField_Alignment" value="<%=glb_ReportField_Alignment_Print%>">
+									<INPUT type="hidden" name="strQry" value="<%=Server.HTMLEncode(strQry & "")%>">
+									<INPUT type="hidden" name="strReportHeader" value="<%=Server.HTMLEncode(strReportHeader & "")%>">
+									<INPUT type="hidden" name="glb_ReportField_FieldName" value="<%=Server.HTMLEncode(glb_ReportField_FieldName_Print & "")%>">
+									<INPUT type="hidden" name="glb_ReportField_FieldType" value="<%=Server.HTMLEncode(glb_ReportField_FieldType_Print & "")%>">
+									<INPUT type="hidden" name="glb_ReportField_DisplayName" value="<%=Server.HTMLEncode(glb_ReportField_DisplayName_Print & "")%>">
+									<INPUT type="hidden" name="glb_ReportField_Width" value="<%=Server.HTMLEncode(glb_ReportField_Width_Print & "")%>">
+									<INPUT type="hidden" name="glb_ReportField_Alignment" value="<%=Server.HTMLEncode(glb_ReportField_Alignment_Print & "")%>">
 									<INPUT type="button" class="button" name="cmdPrint" value="Print" OnClick="fn_print();">
 								</TD>
 							</TR-->

@@ -71,8 +71,8 @@ function set_query()
 										<TR>
 											<TD colspan = 6 align=right bgColor=<%=glb_bgBlank%> width = "25%">
 												<INPUT type=hidden name=hiddenActionControl>
-												<INPUT type = "hidden" name = reportCollector_name_var value = "<%=reportCollector_name_var%>">
-												<INPUT type = "hidden" name = reportCollector_amount_var value = "<%=reportCollector_amount_var%>">
+												<INPUT type = "hidden" name = reportCollector_name_var value = "<%=Server.HTMLEncode(reportCollector_name_var & "")%>">
+												<INPUT type = "hidden" name = reportCollector_amount_var value = "<%=Server.HTMLEncode(reportCollector_amount_var & "")%>">
 												<INPUT type = "button" class = "button" name = "cmdshow" value = "Show" Onclick = "set_query();" >
 											</TD>
 										</TR>

@@ -66,7 +66,7 @@ Function ShowFromProcedure_Sales_Summary
 				<TABLE align=center cellPadding=2 cellSpacing=1 class=tableborder2 width="98%">
 					<TR>
 						<TD align = center valign = middle bgColor = white class = menutitle width = "23%"> Totals </TD>
-						<TD align = center valign = middle bgColor = white class = menutitle width = "23%"> <%="Total &nbsp;"&(rsDashBoard("total")) & " / " & rsDashBoard("region")%> </TD>
+						<TD align = center valign = middle bgColor = white class = menutitle width = "23%"> <%="Total &nbsp;"&Server.HTMLEncode(rsDashBoard("total") & "") & " / " & Server.HTMLEncode(rsDashBoard("region") & "")%> </TD>
 					</TR>
 					<TR>
 						<TD align = center valign = middle bgColor = white class = menutitle width = "23%"> <A href = "../../BaseModule/orders_upd.asp" class = link7> Orders </A> </TD>
@@ -107,7 +107,7 @@ Function ShowOnceDashBoard_Stock
 </TABLE>
 <TABLE align=center cellPadding=2 cellSpacing=1 class=tableborder2 width="98%">
 	<TR>
-		<TD align = center valign = middle bgColor = white class = menutitle width = "23%"> <A href = "../../BaseModule/orders_add.asp" class = link7> <%="Qty &nbsp;"&(rsDashBoard("total"))%></A> </TD>
+		<TD align = center valign = middle bgColor = white class = menutitle width = "23%"> <A href = "../../BaseModule/orders_add.asp" class = link7> <%="Qty &nbsp;"&Server.HTMLEncode(rsDashBoard("total") & "")%></A> </TD>
 		<TD align = center valign = middle bgColor = white class = menutitle width = "23%"> &nbsp; </TD>
 	</TR>
 </TABLE>

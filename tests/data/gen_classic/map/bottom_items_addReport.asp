@@ -200,7 +200,7 @@ formName.submit();
 										<INPUT type = "hidden" name = delivered value = "<%=Server.HTMLEncode(delivered & "")%>">
 										<INPUT type = "hidden" name = Region value = "<%=Server.HTMLEncode(Region & "")%>">
 										<INPUT type = "hidden" name = customer value = "<%=Server.HTMLEncode(customer & "")%>">
-										<INPUT type = "hidden" name = Recompute value = <%=Recompute%>>
+										<INPUT type = "hidden" name = Recompute value = "<%=Server.HTMLEncode(Recompute & "")%>">
 										<INPUT type = "button" class = "button" name = "cmdadd" value = "<%=Server.HTMLEncode(formType & "")%>" Onclick = "fn_validate_items();" >
 									</TD>
 								</TR>

@@ -175,9 +175,9 @@ function fn_RemoveRecord_orders(id)
 										<INPUT type = "hidden" name = placed value = "<%=Server.HTMLEncode(placed & "")%>">
 										<INPUT type = "hidden" name = code value = "<%=Server.HTMLEncode(code & "")%>">
 										<INPUT type = "hidden" name = price value = "<%=Server.HTMLEncode(price & "")%>">
-										<INPUT type = "hidden" name = Recompute value = "<%=Recompute%>">
+										<INPUT type = "hidden" name = Recompute value = "<%=Server.HTMLEncode(Recompute & "")%>">
 										<INPUT type = "button" class = "button" name = "cmdUpd" value = "Update" Onclick = "fn_validate_orders();" >
-										<INPUT type = "button" class = "button" name = "cmdDelete" value = "Delete" Onclick = "fn_RemoveRecord_orders(<%= orders_id %>);" >
+										<INPUT type = "button" class = "button" name = "cmdDelete" value = "Delete" Onclick = "fn_RemoveRecord_orders('<%=Server.HTMLEncode(Replace(Replace(Replace(Replace(orders_id & "", "\", "\\"), "'", "\'"), vbCr, "\r"), vbLf, "\n"))%>');" >
 										<INPUT type = "button" class = "button" name = "cmdCancel" value = "Cancel" Onclick = "fn_CancelRecord_orders();" >
 									</TD>
 								</TR>

@@ -14,7 +14,7 @@
 	intCounter=0
 	While not oRs.EOF
 		intCounter=intCounter+1
-		strXMLData = strXMLData & "<set name='" & ors(0) & "' value='" & ors(1) & "' color='" & arr_FCColors(intCounter mod intFCColors_count) & "'/>" & vbCrlf
+		strXMLData = strXMLData & "<set name=""" & Server.HTMLEncode(ors(0) & "") & """ value=""" & Server.HTMLEncode(ors(1) & "") & """ color='" & arr_FCColors(intCounter mod intFCColors_count) & "'/>" & vbCrlf
 		oRs.MoveNext()
 	Wend
 	strXMLData = strXMLData & "</graph>"

@@ -81,8 +81,8 @@ function fn_Close()
 				<TR>
 					<TD colspan = 4 align=right bgColor=<%=glb_bgBlank%> width = "25%">
 						<INPUT type=hidden name=hiddenActionControl>
-						<INPUT type = "hidden" name = name value = "<%=name%>">
-						<INPUT type = "hidden" name = placed value = "<%=placed%>">
+						<INPUT type = "hidden" name = name value = "<%=Server.HTMLEncode(name & "")%>">
+						<INPUT type = "hidden" name = placed value = "<%=Server.HTMLEncode(placed & "")%>">
 						<INPUT type = "button" class = "button" name = "cmdshow" value = "Show" Onclick = "set_query();" >
 					</TD>
 				</TR>
@@ -93,10 +93,10 @@ function fn_Close()
 		<TD colspan = 4 align=right bgColor=<%=glb_bgBlank%> width = "25%">
 			<div align="center" class="pagetext" >
 				<OBJECT classid="" codebase="" WIDTH="450" HEIGHT="300" ALIGN="" VIEWASTEXT>
-					<PARAM NAME="FlashVars" value="&dataURL=<%=strDataURL%>">
-					<PARAM NAME=movie VALUE="<%=strGraph%>">
+					<PARAM NAME="FlashVars" value="&dataURL=<%=Server.URLEncode(strDataURL & "")%>">
+					<PARAM NAME=movie VALUE="<%=Server.HTMLEncode(strGraph & "")%>">
 					<PARAM NAME=quality VALUE=high>
-					<EMBED src="<%=strGraph%>" FlashVars="&dataURL=<%=strDataURL%>" quality=high bgcolor=#FFFFFF WIDTH="450" HEIGHT="300" ALIGN="" TYPE="application/x-shockwave-flash" ></EMBED>
+					<EMBED src="<%=Server.HTMLEncode(strGraph & "")%>" FlashVars="&dataURL=<%=Server.URLEncode(strDataURL & "")%>" quality=high bgcolor=#FFFFFF WIDTH="450" HEIGHT="300" ALIGN="" TYPE="application/x-shockwave-flash" ></EMBED>
 				</OBJECT>
 			</div>
 		</TD>

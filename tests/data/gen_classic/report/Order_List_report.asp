@@ -79,8 +79,8 @@ function fn_Close()
 							<TR>
 								<TD colspan = 3 align=right bgColor=<%=glb_bgBlank%> width = "25%">
 									<INPUT type=hidden name=hiddenActionControl>
-									<INPUT type = "hidden" name = name value = "<%=name%>">
-									<INPUT type = "hidden" name = placed value = "<%=placed%>">
+									<INPUT type = "hidden" name = name value = "<%=Server.HTMLEncode(name & "")%>">
+									<INPUT type = "hidden" name = placed value = "<%=Server.HTMLEncode(placed & "")%>">
 									<INPUT type = "hidden" name = orders_id >
 									<INPUT type = "button" class = "button" name = "cmdshow" value = "Show" Onclick = "set_query();" >
 								</TD>
@@ -110,7 +110,7 @@ function fn_Close()
 								glb_ReportField_DisplayName_Print = Replace(glb_ReportField_DisplayName,",",":")
 								glb_ReportField_Width_Print = Replace(glb_ReportField_Width,",",":")
 								glb_ReportField_Alignment_Print = Replace(glb_ReportField_Alignment,",",":")
-								strReportHeader = "Order List<BR>"&"name caption"&name&"placed caption"&placed
+								strReportHeader = "Order List<BR>"&"name caption"&Server.HTMLEncode(name & "")&"placed caption"&Server.HTMLEncode(placed & "")
 								ReportSubHeader = ""
 								call Show_ResultList_Control(strQry,ListPage,glb_con,glb_ReportField_FieldName,glb_ReportField_FieldType,glb_ReportField_DisplayName,glb_ReportField_Width,glb_ReportField_Alignment,glb_ReportField_IsLink,glb_ReportField_LinkPage,glb_SequenceNo_Params,glb_UpdLink_Params,glb_DelLink_Params,glb_ReportField_ControlType,glb_ReportField_ControlValue)
 								Function FuncProc_PRC_Orders(name, placed)
@@ -140,13 +140,13 @@ function fn_Close()
 							%>
 							<!--TR>
 								<TD align=right bgColor=<%=glb_bgBlank%> colspan="3">
-									<INPUT type="hidden" name="strQry" value="<%=strQry%>">
-									<INPUT type="hidden" name="strReportHeader" value="<%=strReportHeader%>">
-									<INPUT type="hidden" name="glb_ReportField_FieldName" value="<%=glb_ReportField_FieldName_Print%>">
-									<INPUT type="hidden" name="glb_ReportField_FieldType" value="<%=glb_ReportField_FieldType_Print%>">
-									<INPUT type="hidden" name="glb_ReportField_DisplayName" value="<%=glb_ReportField_DisplayName_Print%>">
-									<INPUT type="hidden" name="glb_ReportField_Width" value="<%=glb_ReportField_Width_Print%>">
-									<INPUT type="hidden" name="glb_ReportField_Alignment" value="<%=glb_ReportField_Alignment_Print%>">
+									<INPUT type="hidden" name="strQry" value="<%=Server.HTMLEncode(strQry & "")%>">
+									<INPUT type="hidden" name="strReportHeader" value="<%=Server.HTMLEncode(strReportHeader & "")%>">
+									<INPUT type="hidden" name="glb_ReportField_FieldName" value="<%=Server.HTMLEncode(glb_ReportField_FieldName_Print & "")%>">
+									<INPUT type="hidden" name="glb_ReportField_FieldType" value="<%=Server.HTMLEncode(glb_ReportField_FieldType_Print & "")%>">
+									<INPUT type="hidden" name="glb_ReportField_DisplayName" value="<%=Server.HTMLEncode(glb_ReportField_DisplayName_Print & "")%>">
+									<INPUT type="hidden" name="glb_ReportField_Width" value="<%=Server.HTMLEncode(glb_ReportField_Width_Print & "")%>">
+									<INPUT type="hidden" name="glb_ReportField_Alignment" value="<%=Server.HTMLEncode(glb_ReportField_Alignment_Print & "")%>">
 									<INPUT type="button" class="button" name="cmdPrint" value="Print" OnClick="fn_print();">
 								</TD>
 							</TR-->

@@ -77,8 +77,8 @@ function fn_Close()
 					<TR>
 						<TD colspan = 2 align=right bgColor=<%=glb_bgBlank%> width = "25%">
 							<INPUT type=hidden name=hiddenActionControl>
-							<INPUT type = "hidden" name = name value = "<%=name%>">
-							<INPUT type = "hidden" name = placed value = "<%=placed%>">
+							<INPUT type = "hidden" name = name value = "<%=Server.HTMLEncode(name & "")%>">
+							<INPUT type = "hidden" name = placed value = "<%=Server.HTMLEncode(placed & "")%>">
 							<INPUT type = "hidden" name = orders_id >
 							<INPUT type = "button" class = "button" name = "cmdshow" value = "Show" Onclick = "set_query();" >
 						</TD>
@@ -108,8 +108,8 @@ FUNCTION ShowOutput_0(name,placed)
 			While Not rsReport0.EOF
 			%>
 			<tr>
-				<td colspan=1 class="menutitle" bgcolor=<%=glb_bgBlank%>><%=rsreport0("name")%></td>
-				<td colspan=1 class="menutitle" bgcolor=<%=glb_bgBlank%>><%=rsreport0("orders_id")%></td>
+				<td colspan=1 class="menutitle" bgcolor=<%=glb_bgBlank%>><%=Server.HTMLEncode(rsreport0("name") & "")%></td>
+				<td colspan=1 class="menutitle" bgcolor=<%=glb_bgBlank%>><%=Server.HTMLEncode(rsreport0("orders_id") & "")%></td>
 			</tr>
 			<%
 
@@ -137,7 +137,7 @@ FUNCTION ShowOutput_1(id)
 			While Not rsReport1.EOF
 			%>
 			<tr>
-				<td colspan=1 class="menutitle" bgcolor=<%=glb_bgBlank%>><%=rsreport1("name")%></td>
+				<td colspan=1 class="menutitle" bgcolor=<%=glb_bgBlank%>><%=Server.HTMLEncode(rsreport1("name") & "")%></td>
 			</tr>
 			<%
 

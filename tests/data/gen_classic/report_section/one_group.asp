@@ -4,7 +4,7 @@
 			</TR>
 
 		<INPUT type=hidden name=hiddenActionControl>
-		<INPUT type = "hidden" name = v_name value = "<%=v_name%>">
+		<INPUT type = "hidden" name = v_name value = "<%=Server.HTMLEncode(v_name & "")%>">
 			<%
 				strQry = FuncProc_PRC_List(v_name)
 				ListPage = "../../BaseModule/Orders_List_report.asp?strQry=strQry"& "'" & SingleQuoteToDouble(v_name) & "'"
@@ -48,13 +48,13 @@
 			%>
 			<!--TR>
 				<TD align=right bgColor=<%=glb_bgBlank%> colspan="3">
-					<INPUT type="hidden" name="strQry" value="<%=strQry%>">
-					<INPUT type="hidden" name="strReportHeader" value="<%=strReportHeader%>">
-					<INPUT type="hidden" name="glb_ReportField_FieldName" value="<%=glb_ReportField_FieldName_Print%>">
-					<INPUT type="hidden" name="glb_ReportField_FieldType" value="<%=glb_ReportField_FieldType_Print%>">
-					<INPUT type="hidden" name="glb_ReportField_DisplayName" value="<%=glb_ReportField_DisplayName_Print%>">
-					<INPUT type="hidden" name="glb_ReportField_Width" value="<%=glb_ReportField_Width_Print%>">
-					<INPUT type="hidden" name="glb_ReportField_Alignment" value="<%=glb_ReportField_Alignment_Print%>">
+					<INPUT type="hidden" name="strQry" value="<%=Server.HTMLEncode(strQry & "")%>">
+					<INPUT type="hidden" name="strReportHeader" value="<%=Server.HTMLEncode(strReportHeader & "")%>">
+					<INPUT type="hidden" name="glb_ReportField_FieldName" value="<%=Server.HTMLEncode(glb_ReportField_FieldName_Print & "")%>">
+					<INPUT type="hidden" name="glb_ReportField_FieldType" value="<%=Server.HTMLEncode(glb_ReportField_FieldType_Print & "")%>">
+					<INPUT type="hidden" name="glb_ReportField_DisplayName" value="<%=Server.HTMLEncode(glb_ReportField_DisplayName_Print & "")%>">
+					<INPUT type="hidden" name="glb_ReportField_Width" value="<%=Server.HTMLEncode(glb_ReportField_Width_Print & "")%>">
+					<INPUT type="hidden" name="glb_ReportField_Alignment" value="<%=Server.HTMLEncode(glb_ReportField_Alignment_Print & "")%>">
 					<INPUT type="button" class="button" name="cmdPrint" value="Print" OnClick="fn_print();">
 				</TD>
 			</TR-->

@@ -19,8 +19,8 @@
 			<TR>
 				<TD colspan = 3 align=right bgColor=<%=glb_bgBlank%> width = "25%">
 					<INPUT type=hidden name=hiddenActionControl>
-					<INPUT type = "hidden" name = v_name value = "<%=v_name%>">
-					<INPUT type = "hidden" name = amount value = "<%=amount%>">
+					<INPUT type = "hidden" name = v_name value = "<%=Server.HTMLEncode(v_name & "")%>">
+					<INPUT type = "hidden" name = amount value = "<%=Server.HTMLEncode(amount & "")%>">
 					<INPUT type = "button" class = "button" name = "cmdshow" value = "Show" Onclick = "set_query();" >
 				</TD>
 			</TR>
@@ -48,7 +48,7 @@
 				glb_ReportField_DisplayName_Print = Replace(glb_ReportField_DisplayName,",",":")
 				glb_ReportField_Width_Print = Replace(glb_ReportField_Width,",",":")
 				glb_ReportField_Alignment_Print = Replace(glb_ReportField_Alignment,",",":")
-				strReportHeader = "Orders List<BR>"&"name caption"&v_name&"amount caption"&amount
+				strReportHeader = "Orders List<BR>"&"name caption"&Server.HTMLEncode(v_name & "")&"amount caption"&Server.HTMLEncode(amount & "")
 				ReportSubHeader = ""
 				call Show_ResultList_Plain(strQry,ListPage,glb_con,glb_ReportField_FieldName,glb_ReportField_FieldType,glb_ReportField_DisplayName,glb_ReportField_Width,glb_ReportField_Alignment,glb_ReportField_IsLink,glb_ReportField_LinkPage,glb_SequenceNo_Params,glb_UpdLink_Params,glb_DelLink_Params)
 				Function FuncProc_PRC_List(v_name)
@@ -70,13 +70,13 @@
 			%>
 			<!--TR>
 				<TD align=right bgColor=<%=glb_bgBlank%> colspan="3">
-					<INPUT type="hidden" name="strQry" value="<%=strQry%>">
-					<INPUT type="hidden" name="strReportHeader" value="<%=strReportHeader%>">
-					<INPUT type="hidden" name="glb_ReportField_FieldName" value="<%=glb_ReportField_FieldName_Print%>">
-					<INPUT type="hidden" name="glb_ReportField_FieldType" value="<%=glb_ReportField_FieldType_Print%>">
-					<INPUT type="hidden" name="glb_ReportField_DisplayName" value="<%=glb_ReportField_DisplayName_Print%>">
-					<INPUT type="hidden" name="glb_ReportField_Width" value="<%=glb_ReportField_Width_Print%>">
-					<INPUT type="hidden" name="glb_ReportField_Alignment" value="<%=glb_ReportField_Alignment_Print%>">
+					<INPUT type="hidden" name="strQry" value="<%=Server.HTMLEncode(strQry & "")%>">
+					<INPUT type="hidden" name="strReportHeader" value="<%=Server.HTMLEncode(strReportHeader & "")%>">
+					<INPUT type="hidden" name="glb_ReportField_FieldName" value="<%=Server.HTMLEncode(glb_ReportField_FieldName_Print & "")%>">
+					<INPUT type="hidden" name="glb_ReportField_FieldType" value="<%=Server.HTMLEncode(glb_ReportField_FieldType_Print & "")%>">
+					<INPUT type="hidden" name="glb_ReportField_DisplayName" value="<%=Server.HTMLEncode(glb_ReportField_DisplayName_Print & "")%>">
+					<INPUT type="hidden" name="glb_ReportField_Width" value="<%=Server.HTMLEncode(glb_ReportField_Width_Print & "")%>">
+					<INPUT type="hidden" name="glb_ReportField_Alignment" value="<%=Server.HTMLEncode(glb_ReportField_Alignment_Print & "")%>">
 					<INPUT type="button" class="button" name="cmdPrint" value="Print" OnClick="fn_print();">
 				</TD>
 			</TR-->

@@ -4,8 +4,8 @@
 	</TR>
 
 <INPUT type=hidden name=hiddenActionControl>
-<INPUT type = "hidden" name = v_orders_id value = "<%=v_orders_id%>">
-<INPUT type = "hidden" name = v_name value = "<%=v_name%>">
+<INPUT type = "hidden" name = v_orders_id value = "<%=Server.HTMLEncode(v_orders_id & "")%>">
+<INPUT type = "hidden" name = v_name value = "<%=Server.HTMLEncode(v_name & "")%>">
 <tr bgColor = "<%=glb_bgBlank%>" class="menutitle">
 	<th align='center' width="40%">Name</th>
 </tr>

@@ -228,9 +228,9 @@ function fn_GetRecord_sale_line(id, conn_str)
 										<INPUT type = "hidden" name = customer_id value = "<%=Server.HTMLEncode(customer_id & "")%>">
 										<INPUT type = "hidden" name = sdate value = "<%=Server.HTMLEncode(sdate & "")%>">
 										<INPUT type = "hidden" name = remark value = "<%=Server.HTMLEncode(remark & "")%>">
-										<INPUT type = "hidden" name = Recompute value = "<%=Recompute%>">
+										<INPUT type = "hidden" name = Recompute value = "<%=Server.HTMLEncode(Recompute & "")%>">
 										<INPUT type = "button" class = "button" name = "cmdadd" value = "Update" Onclick = "fn_validate_sale_basic();" >
-										<INPUT type = "button" class = "button" name = "cmdDelete" value = "Delete" Onclick = "fn_RemoveRecord_sale_basic(<%= sale_basic_id %>);" >
+										<INPUT type = "button" class = "button" name = "cmdDelete" value = "Delete" Onclick = "fn_RemoveRecord_sale_basic('<%=Server.HTMLEncode(Replace(Replace(Replace(Replace(sale_basic_id & "", "\", "\\"), "'", "\'"), vbCr, "\r"), vbLf, "\n"))%>');" >
 										<INPUT type = "button" class = "button" name = "cmdCancel" value = "Finish" Onclick = "fn_CancelRecord_sale_basic();" >
 									</TD>
 								</TR>
@@ -305,7 +305,7 @@ function fn_GetRecord_sale_line(id, conn_str)
 										<INPUT type = "hidden" name = ddate value = "<%=Server.HTMLEncode(ddate & "")%>">
 										<INPUT type = "hidden" name = qty value = "<%=Server.HTMLEncode(qty & "")%>">
 										<INPUT type = "hidden" name = sale_line_remark value = "<%=Server.HTMLEncode(sale_line_remark & "")%>">
-										<INPUT type = "hidden" name = Recompute1 value = "<%=Recompute1%>">
+										<INPUT type = "hidden" name = Recompute1 value = "<%=Server.HTMLEncode(Recompute1 & "")%>">
 										<INPUT type = "hidden" name = sale_basic_id value = "<%=Server.HTMLEncode(sale_basic_id & "")%>">
 										<INPUT type = "button" class = "button" name = "cmdadd" value = "<%=Server.HTMLEncode(sAct & "")%>" Onclick = "fn_validate_sale_line();" >
 									</TD>
