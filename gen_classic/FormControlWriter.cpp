@@ -390,7 +390,8 @@ void FormControlWriter::WriteTextArea(const Control& control)
     if (GetVisibilityKind(control.field) == FieldVisibility::ReadOnly)
         out.Write(0, " readonly");
     WriteEvents(control);
-    out.Write(0, "><%%=%s%%></TEXTAREA", HtmlEncoded(control.value));
+    // The markup drops the line feed that follows the opening tag, not the value's own first one.
+    out.Write(0, ">\n<%%=%s%%></TEXTAREA", HtmlEncoded(control.value));
     out.Write(0, ">\n");
 }
 

@@ -163,10 +163,12 @@ TEST(PageCheckTest, RefusesARequestOrRecordValueWrittenUnencodedForWhereItLands)
 
 namespace
 {
-// The expected pages of the fixtures pass the check, the values they write encoded.
+// The expected pages of the fixtures pass the check, the values they write encoded, and each
+// text area's value starts on the line after its opening tag, whose line feed the markup drops.
 TEST(PageCheckTest, EveryExpectedPageWritesItsValuesEncoded)
 {
     std::size_t written = 0;
+    int textAreas = 0;
     for (const std::filesystem::path& path : FilesEndingIn(ClassicData(""), {".asp"}))
     {
         if (path.filename() == "unbalanced.asp" || path.parent_path().filename() == "includes")
@@ -175,7 +177,14 @@ TEST(PageCheckTest, EveryExpectedPageWritesItsValuesEncoded)
         EXPECT_EQ("", Joined(CheckPageText(page))) << path;
         std::vector<std::string> problems;
         written += WrittenValues(page, SplitPage(page, problems)).size();
+        for (std::size_t at = page.find("<TEXTAREA"); at != std::string::npos;
+             at = page.find("<TEXTAREA", at + 1))
+        {
+            ++textAreas;
+            EXPECT_EQ("\n", page.substr(page.find('>', at) + 1, 1)) << path;
+        }
     }
     EXPECT_GT(written, 600u);
+    EXPECT_GT(textAreas, 3);
 }
 } // namespace

@@ -429,23 +429,27 @@
 <!-- Text Area, editable -->
 			<TD align = right bgColor = <%=glb_bgBlank%> class = menutitle width = "25%"> status caption<FONT color = "RED">*</FONT> </TD>
 			<TD bgColor = <%=glb_bgControl%> class = pagetext1 width = "25%">
-				<TEXTAREA class=pagetext2inside name = "txt_status" rows = "4" cols = "35" wrap="physical" onKeyDown="textCounter(document.frmorders.txt_status,20)" onKeyUp="textCounter(document.frmorders.txt_status,20)"><%=Server.HTMLEncode(statusVar & "")%></TEXTAREA>
+				<TEXTAREA class=pagetext2inside name = "txt_status" rows = "4" cols = "35" wrap="physical" onKeyDown="textCounter(document.frmorders.txt_status,20)" onKeyUp="textCounter(document.frmorders.txt_status,20)">
+<%=Server.HTMLEncode(statusVar & "")%></TEXTAREA>
 				</TD>
 <!-- Text Area, read-only -->
 			<TD align = right bgColor = <%=glb_bgBlank%> class = menutitle width = "25%"> status caption<FONT color = "RED">*</FONT> </TD>
 			<TD bgColor = <%=glb_bgControl%> class = pagetext1 width = "25%">
-				<TEXTAREA class=pagetext2inside name = "txt_status" rows = "4" cols = "35" wrap="physical" onKeyDown="textCounter(document.frmorders.txt_status,20)" onKeyUp="textCounter(document.frmorders.txt_status,20)" readonly><%=Server.HTMLEncode(statusVar & "")%></TEXTAREA>
+				<TEXTAREA class=pagetext2inside name = "txt_status" rows = "4" cols = "35" wrap="physical" onKeyDown="textCounter(document.frmorders.txt_status,20)" onKeyUp="textCounter(document.frmorders.txt_status,20)" readonly>
+<%=Server.HTMLEncode(statusVar & "")%></TEXTAREA>
 				</TD>
 <!-- Text Area, invisible -->
 <!-- Text Area, by variable -->
 			<TD align = right bgColor = <%=glb_bgBlank%> class = menutitle width = "25%"> status caption<FONT color = "RED">*</FONT> </TD>
 			<TD bgColor = <%=glb_bgControl%> class = pagetext1 width = "25%">
-				<TEXTAREA class=pagetext2inside name = "txt_status" rows = "4" cols = "35" wrap="physical" onKeyDown="textCounter(document.frmorders.txt_status,20)" onKeyUp="textCounter(document.frmorders.txt_status,20)"><%=Server.HTMLEncode(statusVar & "")%></TEXTAREA>
+				<TEXTAREA class=pagetext2inside name = "txt_status" rows = "4" cols = "35" wrap="physical" onKeyDown="textCounter(document.frmorders.txt_status,20)" onKeyUp="textCounter(document.frmorders.txt_status,20)">
+<%=Server.HTMLEncode(statusVar & "")%></TEXTAREA>
 				</TD>
 <!-- Text Area, by procedure -->
 			<TD align = right bgColor = <%=glb_bgBlank%> class = menutitle width = "25%"> status caption<FONT color = "RED">*</FONT> </TD>
 			<TD bgColor = <%=glb_bgControl%> class = pagetext1 width = "25%">
-				<TEXTAREA class=pagetext2inside name = "txt_status" rows = "4" cols = "35" wrap="physical" onKeyDown="textCounter(document.frmorders.txt_status,20)" onKeyUp="textCounter(document.frmorders.txt_status,20)"><%=Server.HTMLEncode(statusVar & "")%></TEXTAREA>
+				<TEXTAREA class=pagetext2inside name = "txt_status" rows = "4" cols = "35" wrap="physical" onKeyDown="textCounter(document.frmorders.txt_status,20)" onKeyUp="textCounter(document.frmorders.txt_status,20)">
+<%=Server.HTMLEncode(statusVar & "")%></TEXTAREA>
 				</TD>
 <!-- FileUpload, editable -->
 			<TD align = right bgColor = <%=glb_bgBlank%> class = menutitle width = "25%"> status caption<FONT color = "RED">*</FONT> </TD>
