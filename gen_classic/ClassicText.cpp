@@ -8,6 +8,7 @@
 #include "entities/ReportField.h"
 #include "entities/Transaction.h"
 #include "entities/Variable.h"
+#include "gen_web/PageControls.h"
 #include "model/Field.h"
 #include "model/FieldRepData.h"
 #include "model/FieldVisibility.h"
@@ -272,6 +273,12 @@ CString ComparedValueText(const Field* field, const CString& value)
         RefuseNumberOfType(FieldTypeInt, trimmed).IsEmpty())
         return trimmed;
     return StringLiteral(value);
+}
+
+CString StoredColumnQuery(const Table& table, const CString& column)
+{
+    return "SELECT " + SqlServerName(column) + " FROM " + SqlServerName(table.GetTableName()) +
+           " WHERE " + SqlServerName(GetPrimaryKeyName(&table)) + " = ";
 }
 
 CString UrlEncoded(const CString& expression)

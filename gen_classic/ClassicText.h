@@ -12,6 +12,7 @@ class FormInterface;
 class Procedure;
 class ProcedureInvokation;
 class ReportField;
+class Table;
 class TextFile;
 class Variable;
 struct VariablePair;
@@ -92,6 +93,10 @@ void AddRefusal(std::vector<CString>& refusals, const CString& refusal);
 // A value that the data of the field is compared with: bare (trimmed) when the field is an int
 // and the value a whole number of int, else a string literal.
 CString ComparedValueText(const Field* field, const CString& value);
+
+// The SQL text, ending in "= ", that selects the column of the table's record by the record's key,
+// which the page appends.
+CString StoredColumnQuery(const Table& table, const CString& column);
 
 // The expression as a value in an address: URL-encoded, a null value giving "".
 CString UrlEncoded(const CString& expression);

@@ -494,7 +494,7 @@ void FormControlWriter::WriteRadioOptions(const Control& control, bool withTail)
     std::vector<CString> values;
     control.data->GetHardCodedStrings(texts, values);
     texts.resize(std::max(texts.size(), values.size()));
-    const auto writeOptions = [&](const CString& selected, const char* checked)
+    const auto writeOptions = [&](const CString* selected)
     {
         for (std::size_t j = 0; j < values.size(); ++j)
         {
@@ -503,30 +503,32 @@ void FormControlWriter::WriteRadioOptions(const Control& control, bool withTail)
             if (control.data->HasEventRecmpFields())
                 tag += " OnClick = \"" + control.rep->GetControlName("fn_OnClick_") +
                        "('<%=glb_conString%>');\"";
-            const bool isChecked = values[j] == selected;
+            const bool isChecked = selected != nullptr && values[j] == *selected;
             if (withTail)
             {
                 out.Write(control.level, isChecked ? "%s checked" : "%s ", tag);
                 WriteTagTail(control, texts[j]);
             }
             else
-                out.Write(control.level, isChecked ? checked : "%s >", tag);
+                out.Write(control.level, isChecked ? "%s checked>" : "%s >", tag);
         }
     };
-    for (std::size_t i = 1; i < values.size(); ++i)
+    // The item that is the value as it stands is checked; a value that is none of them (one with
+    // blanks around an item too) checks none, so that the list posts nothing unless a choice is
+    // made, and an Update keeps the stored value.
+    for (std::size_t i = 0; i < values.size(); ++i)
     {
         out.Write(control.level,
-                  i == 1 ? "<%% If Trim(%s) = \"%s\" Then %%>\n"
-                         : "<%% ElseIf Trim(%s) = \"%s\" Then %%>\n",
+                  i == 0 ? "<%% If (%s & \"\") = \"%s\" Then %%>\n"
+                         : "<%% ElseIf (%s & \"\") = \"%s\" Then %%>\n",
                   control.value, VbsLiteral(values[i]));
-        writeOptions(values[i], "%s checked>");
+        writeOptions(&values[i]);
     }
-    if (values.size() > 1)
-        out.Write(control.level, "<%% Else %%>\n");
-    if (!values.empty())
-        writeOptions(values[0], "%s checked >");
-    if (values.size() > 1)
-        out.Write(control.level, "<%% End If %%>\n");
+    if (values.empty())
+        return;
+    out.Write(control.level, "<%% Else %%>\n");
+    writeOptions(nullptr);
+    out.Write(control.level, "<%% End If %%>\n");
 }
 
 void FormControlWriter::WriteTagTail(const Control& control, const CString& optionText)

@@ -612,13 +612,11 @@ void FormControlWriter::WriteOfferedKeyChecks(
         const int inner = stored ? indent + 1 : indent;
         if (stored)
         {
-            const CString name = SqlServerName(column->GetFieldName());
             out.Write(inner + 1, "IF NOT IsOfferedListKey(%s, \"%s\" & %s & \"%s\") THEN\n",
                       variable,
-                      VbsLiteral("SELECT " + name + " FROM " +
-                                 SqlServerName(record.table->GetTableName()) + " WHERE " +
-                                 SqlServerName(GetPrimaryKeyName(record.table)) + " = "),
-                      record.keyVariable, VbsLiteral(" AND " + name + " = "));
+                      VbsLiteral(StoredColumnQuery(*record.table, column->GetFieldName())),
+                      record.keyVariable,
+                      VbsLiteral(" AND " + SqlServerName(column->GetFieldName()) + " = "));
         }
         WriteRedirect(CString(update ? "Can not Update Record! " : "Can not Add Record! ") +
                           RefusedValueText(MessageCaption(*control)),

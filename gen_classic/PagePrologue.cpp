@@ -20,6 +20,9 @@
 #include "model/Table.h"
 #include "model/TextFile.h"
 
+#include <algorithm>
+#include <vector>
+
 PagePrologue::PagePrologue(AspFile* file, TextFile& out, std::vector<CString>& refusals,
                            GenerationReport& report)
     : m_file(file), m_out(out), m_refusals(refusals), m_report(report),
@@ -229,7 +232,12 @@ void PagePrologue::WriteExtractDataFunction(const std::vector<FieldVariableMap*>
     if (withAction)
         WriteActionRead(indent + 1);
     WriteRedirectPageRead(indent + 1);
-    for (const FieldVariableMap* map : maps)
+    // The key first: the stored values a read keeps are the keyed record's.
+    std::vector<FieldVariableMap*> ordered = maps;
+    std::ranges::stable_partition(
+        ordered, [](const FieldVariableMap* map)
+        { return map != nullptr && map->field != nullptr && map->field->IsKey(); });
+    for (const FieldVariableMap* map : ordered)
     {
         if (map == nullptr || map->field == nullptr || map->variable == nullptr)
             continue;
@@ -289,6 +297,28 @@ void PagePrologue::WriteRequestValue(const Field* field, const FieldRep* control
     else
         m_out.Write(indent + 1, "%s = %s\n", variable,
                     ReadFieldValue(field, control, request, required));
+    if (data != nullptr && data->GetControlKind() == FieldRepData::RadioButton)
+        WriteKeptStoredValue(field, variable, request, indent);
+}
+
+void PagePrologue::WriteKeptStoredValue(const Field* field, const CString& variable,
+                                        const CString& request, int indent)
+{
+    // Update actions (4, 8) update always, the map form's (6) and a detail table's (9) by their
+    // posted action.
+    const int kind = m_file != nullptr ? m_file->GetFileKind() : 0;
+    if (kind != 4 && kind != 8 && kind != 6 && kind != 9)
+        return;
+    const Table* table = field != nullptr ? field->GetTable() : nullptr;
+    Field* key = table != nullptr ? table->GetPrimaryKeyField() : nullptr;
+    const FieldVariableMap* keyMap =
+        key != nullptr && Page() != nullptr ? Page()->FindFieldVariableMapByField(key) : nullptr;
+    if (keyMap == nullptr || keyMap->variable == nullptr || field->IsKey())
+        return;
+    m_out.Write(indent + 1, "%s\n",
+                KeptStoredValue(variable, request, *table, field->GetFieldName(),
+                                PageVariableName(Page(), *keyMap->variable),
+                                kind == 6 || kind == 9 ? CString("sAct = \"Update\"") : CString()));
 }
 
 void PagePrologue::WriteActionRead(int indent)
@@ -423,9 +453,11 @@ void PagePrologue::WriteActionPageMain(const std::vector<FieldVariableMap*>& map
     WriteMenuFunctionNames(names, inner);
     WriteDimRun(maps, inner);
     m_out.Write(0, "\n\n");
-    m_out.Write(inner, "call ExtractData()\n\n");
+    // The request is read once the login is checked, with the connection open for the stored
+    // values it keeps.
     m_out.Write(inner, "call Check_Login()\n");
     m_out.Write(inner, "call OpenConnection()\n\n");
+    m_out.Write(inner, "call ExtractData()\n\n");
     if (withRemove)
     {
         m_out.Write(inner, "If sAct <> \"Remove\" Then\n");

@@ -48,7 +48,8 @@ public:
                                   const std::vector<FieldRep*>& controls, bool withAction,
                                   int indent);
     // The variable from the request's value of the name, read as the field's value; a key read
-    // is required when the VBScript condition holds.
+    // is required when the VBScript condition holds. On an update action a radio list that the
+    // post leaves out keeps the record's stored value.
     void WriteRequestValue(const Field* field, const FieldRep* control, const CString& variable,
                            const CString& request, int indent, const CString& required = "False");
     // The page's action: sAct from the hidden action control.
@@ -67,6 +68,8 @@ public:
 
 private:
     FormInterface* Page() const;
+    void WriteKeptStoredValue(const Field* field, const CString& variable, const CString& request,
+                              int indent);
     void WriteDimRun(const std::vector<FieldVariableMap*>& maps, int indent);
     // The {field, variable} results of the recompute procedures of the controls whose field is
     // posted.

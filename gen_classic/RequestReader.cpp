@@ -7,6 +7,9 @@
 #include "model/FieldRep.h"
 #include "model/FieldRepData.h"
 
+#include <algorithm>
+#include <span>
+
 namespace
 {
 CString Quoted(const CString& text)
@@ -110,9 +113,40 @@ const char* const readerLines[] = {
     "%>",
 };
 
+// The functions with which an update keeps a stored value that the post leaves out; they call
+// the reader's.
+const char* const keptValueLines[] = {
+    "<%",
+    "' True when neither the query nor the post holds the field, as for a radio list without a",
+    "' choice or a disabled control.",
+    "Function IsUnsentRequestValue(name)",
+    "\tIsUnsentRequestValue = Request.QueryString(name).Count = 0 And Request.Form(name).Count = 0",
+    "End Function",
+    "",
+    "' The value that the query, which ends in \"= \", selects for the record's key as it is "
+    "stored;",
+    "' nothing for NULL or no record.",
+    "Function StoredRecordValue(query, key)",
+    "\tDim records",
+    "\tStoredRecordValue = \"\"",
+    "\tIf Not IsRequestKey(key) Then Exit Function",
+    "\tSet records = glb_con.Execute(query & key)",
+    "\tIf Not records.EOF Then StoredRecordValue = records(0) & \"\"",
+    "\trecords.Close",
+    "End Function",
+    "%>",
+};
+
 // The names of the reader's functions that a page calls.
 const char* const readerFunctions[] = {"ReadRequestText", "ReadRequestNumber", "ReadRequestKey",
                                        "ReadRequestPage", "IsOfferedListKey"};
+const char* const keptValueFunctions[] = {"IsUnsentRequestValue", "StoredRecordValue"};
+
+bool CallsAny(const CString& page, std::span<const char* const> functions)
+{
+    return std::ranges::any_of(functions,
+                               [&page](const char* function) { return page.Find(function) >= 0; });
+}
 } // namespace
 
 CString ReadText(const CString& name, const CString& caption)
@@ -179,6 +213,14 @@ CString KeyRequiredOn(int fileKind)
     return "False";
 }
 
+CString KeptStoredValue(const CString& variable, const CString& name, const Table& table,
+                        const CString& column, const CString& key, const CString& updating)
+{
+    return "If " + (updating.IsEmpty() ? CString() : updating + " And ") + "IsUnsentRequestValue(" +
+           Quoted(name) + ") Then " + variable + " = StoredRecordValue(" +
+           Quoted(StoredColumnQuery(table, column)) + ", " + key + ")";
+}
+
 CString RefusedValueText(const CString& caption)
 {
     return "Please enter valid " + caption;
@@ -186,15 +228,16 @@ CString RefusedValueText(const CString& caption)
 
 CString WithRequestReader(const CString& page)
 {
-    bool calls = false;
-    for (const char* function : readerFunctions)
-        calls = calls || page.Find(function) >= 0;
-    if (!calls)
+    const bool keeps = CallsAny(page, keptValueFunctions);
+    if (!keeps && !CallsAny(page, readerFunctions))
         return page;
     CString text = page;
     if (!text.IsEmpty() && text.Right(1) != "\n")
         text += "\n";
     for (const char* line : readerLines)
         text += CString(line) + "\n";
+    if (keeps)
+        for (const char* line : keptValueLines)
+            text += CString(line) + "\n";
     return text;
 }

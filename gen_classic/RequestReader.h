@@ -4,6 +4,7 @@
 
 class Field;
 class FieldRep;
+class Table;
 
 // How a classic page reads the request: every value it takes from a query or a post comes
 // through the reader's functions, which SaveClassicPage writes after every page that calls them
@@ -40,8 +41,16 @@ CString KeyRequiredUnlessAdding();
 // update action (4, 8) always, a detail action (9) unless adding; else never.
 CString KeyRequiredOn(int fileKind);
 
+// The statement that gives the variable the stored value of the table's column of the record that
+// the VBScript key names, when the request holds no value of the name and the action updates the
+// record (the VBScript condition; always when empty): a radio list left without a choice, or a
+// disabled one, leaves the record's value as it is.
+CString KeptStoredValue(const CString& variable, const CString& name, const Table& table,
+                        const CString& column, const CString& key, const CString& updating = "");
+
 // The refusal of a value the request names the field with.
 CString RefusedValueText(const CString& caption);
 
-// The page with the reader's functions in a block after it when it calls them, else as it is.
+// The page with the reader's functions in a block after it when it calls them, and the functions
+// of KeptStoredValue in another block when it calls those; else as it is.
 CString WithRequestReader(const CString& page);

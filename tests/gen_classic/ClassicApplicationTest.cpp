@@ -87,8 +87,8 @@ TEST(ClassicApplicationTest, WriteAllWritesEveryPageThatPassesTheChecks)
         ExpectGolden(prefix ? "application/pages_prefixed.txt" : "application/pages.txt",
                      Joined(pages));
         // Every page that runs a save checks the login first: after the session ended the page
-        // leads to the login page and saves nothing. The login's own action logs in. The check
-        // of every page saw the values the pages write.
+        // leads to the login page and reads and saves nothing. The login's own action logs in.
+        // The check of every page saw the values the pages write.
         int saving = 0;
         std::size_t written = 0;
         for (const std::string& page : pages)
@@ -101,6 +101,7 @@ TEST(ClassicApplicationTest, WriteAllWritesEveryPageThatPassesTheChecks)
                 continue;
             ++saving;
             EXPECT_LT(text.find("call Check_Login()"), save) << page;
+            EXPECT_LT(text.find("call Check_Login()"), text.find("call ExtractData()")) << page;
         }
         EXPECT_LT(20, saving);
         EXPECT_LT(550u, written);

@@ -14,6 +14,7 @@
 #include "model/VisibilityData.h"
 #include "tests/gen_classic/ClassicGolden.h"
 #include "tests/gen_classic/ClassicPageFixture.h"
+#include "tests/gen_classic/KeptRadioList.h"
 #include "tests/gen_web/GenWebProject.h"
 
 #include <gtest/gtest.h>
@@ -24,8 +25,9 @@
 namespace
 {
 // The master form "orders" with a text, a number, a customer combo that may be empty (filled by
-// PRC_customer_SelectAll), a date that may be empty and a hidden code; the add page looks the
-// price up from the customer and the name through PRC_price.
+// PRC_customer_SelectAll), a date that may be empty, a hidden code, a price and a radio list
+// "status" that may be empty; the add page looks the price up from the customer and the name
+// through PRC_price.
 class MasterForm
 {
 public:
@@ -39,6 +41,9 @@ public:
         Add("placed", FieldTypeDateTime, FieldRepData::DateControl, true);
         Add("code", FieldTypeVarchar, FieldRepData::Hidden);
         Field* price = Add("price", FieldTypeMoney, FieldRepData::TextBox, true);
+        Add("status", FieldTypeVarchar, FieldRepData::RadioButton, true);
+        m_form.Page().GetFieldReps().back()->GetFieldRepData()->SetStoredValues("O,C");
+        m_form.Page().GetFieldReps().back()->GetFieldRepData()->SetDisplayTexts("Open,Closed");
         m_form.Page().SetHeader("Orders");
 
         Procedure* lookup = m_form.AddProcedure("PRC_price");
@@ -175,5 +180,20 @@ TEST(MasterFormPageTest, AStoredNoChoiceShowsAsAnEmptyItemWhereTheListHasNone)
             << c.none << c.all << c.allowNull;
         EXPECT_EQ(std::string::npos, form.Read("orders_add.asp").find(item));
     }
+}
+
+// An Update left as shown keeps the radio list's stored value that is none of its items, the
+// report variant's too.
+TEST(MasterFormPageTest, AnUpdateKeepsTheStoredValueOfARadioListThePostLeavesOut)
+{
+    MasterForm form;
+    form.LinkReport();
+    form.Write();
+    EXPECT_EQ(1, ExpectRadioListsKeepTheStoredValue(form.Read("orders_upd.asp"),
+                                                    form.Read("orders_upd_action.asp"), ""));
+    EXPECT_EQ(1, ExpectRadioListsKeepTheStoredValue(form.Read("orders_updReport.asp"),
+                                                    form.Read("orders_updReport_action.asp"), ""));
+    // An Add has no stored value to keep.
+    EXPECT_EQ(std::string::npos, form.Read("orders_add_action.asp").find("IsUnsentRequestValue"));
 }
 } // namespace

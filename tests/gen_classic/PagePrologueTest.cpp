@@ -119,9 +119,9 @@ TEST(PagePrologueTest, ActionPageMainValidatesUnlessRemoving)
                   "<%\n"
                   "\tDim fnTop\n"
                   "\tDim ordersId\n\n"
-                  "\tcall ExtractData()\n\n"
                   "\tcall Check_Login()\n"
-                  "\tcall OpenConnection()\n\n" +
+                  "\tcall OpenConnection()\n\n"
+                  "\tcall ExtractData()\n\n" +
                       validate +
                       "\tcall ExecuteQuery()\n\n"
                       "\tcall CloseConnection()\n\n"

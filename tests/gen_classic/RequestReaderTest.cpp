@@ -12,7 +12,9 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
+#include <iterator>
 #include <regex>
 #include <string>
 #include <vector>
@@ -21,10 +23,11 @@ namespace
 {
 namespace fs = std::filesystem;
 
-// The reader's functions as they stand after a page.
-std::string ReaderBlock()
+// The reader's functions as they stand after a page that calls the function, the functions that
+// keep a stored value with them.
+std::string ReaderBlock(const std::string& function)
 {
-    const std::string page = "ReadRequestText\n";
+    const std::string page = function + "\n";
     return WithRequestReader(page.c_str()).str().substr(page.size());
 }
 
@@ -44,14 +47,16 @@ std::vector<Page> WrittenPages(const fs::path& folder)
     for (const fs::path& expected : FilesEndingIn(ClassicData(""), {".asp"}))
         if (expected.parent_path().filename() != "includes")
             paths.push_back(expected);
-    const std::string block = ReaderBlock();
+    const std::string blocks[] = {ReaderBlock("StoredRecordValue"), ReaderBlock("ReadRequestText")};
     std::vector<Page> pages;
     for (const fs::path& path : paths)
     {
         std::string text = ReadPage(path);
-        const bool withReader = text.ends_with(block);
+        const auto block = std::ranges::find_if(blocks, [&text](const std::string& each)
+                                                { return text.ends_with(each); });
+        const bool withReader = block != std::end(blocks);
         if (withReader)
-            text.resize(text.size() - block.size());
+            text.resize(text.size() - block->size());
         pages.push_back({path, text, withReader});
     }
     return pages;
@@ -173,7 +178,7 @@ TEST_F(RequestReaderTest, EveryListKeyAnActionPageSavesIsOneItsListOffers)
 TEST(RequestReaderPatternsTest, TakeOnlyKeysNumbersAndPageNames)
 {
     std::string patterns;
-    const std::string block = ReaderBlock();
+    const std::string block = ReaderBlock("ReadRequestText");
     const std::regex pattern(R"re(MatchesRequestPattern\(value, "([^"]+)"\))re");
     for (auto it = std::sregex_iterator(block.begin(), block.end(), pattern);
          it != std::sregex_iterator(); ++it)

@@ -7,6 +7,7 @@
 #include "model/FieldRepData.h"
 #include "model/Table.h"
 #include "tests/gen_classic/ClassicGolden.h"
+#include "tests/gen_classic/KeptRadioList.h"
 #include "tests/gen_classic/SqlValueScan.h"
 #include "tests/gen_web/TransactionProject.h"
 
@@ -242,5 +243,17 @@ TEST(TransactionPageTest, TheFormsOfMasterAndDetailTablesKeepTheirValuesApart)
     }
     // The sale's customer_id and remark and the order's packed, each seen from both sides.
     EXPECT_EQ(6, shared);
+}
+
+// A detail row's update left as shown keeps its radio list's stored value; its add has none.
+TEST(TransactionPageTest, ADetailRowsUpdateKeepsTheStoredValueOfARadioList)
+{
+    ClassicTransactions fixture;
+    Transaction& order = fixture.Order();
+    AddRadioColumn(order, *order.GetDetailTables()[1], "packed");
+    fixture.Write(order);
+    EXPECT_EQ(1, ExpectRadioListsKeepTheStoredValue(fixture.Read("order_entry_upd.asp"),
+                                                    fixture.Read("order_payment_action.asp"),
+                                                    "sAct = \"Update\" And "));
 }
 } // namespace

@@ -5,10 +5,10 @@
 	Dim strQry, rsQry, sAct, redir, redirString, redirToFile
 	Dim items_id, orders_id, product, qty, delivered, Region, customer
 
-	call ExtractData()
-
 	call Check_Login()
 	call OpenConnection()
+
+	call ExtractData()
 
 	If sAct <> "Remove" Then
 		call ValidateData()

@@ -5,7 +5,7 @@
 	Dim formTopMenuFunctionName, formLeftMenuFunctionName
 	formTopMenuFunctionName = "orders_add_Top_MenuOnClick"
 	formLeftMenuFunctionName = "orders_add_Left_MenuOnClick"
-	Dim orders_id, name, qty, customer_id, placed, code, price
+	Dim orders_id, name, qty, customer_id, placed, code, price, status
 
 
 	call Check_Login()
@@ -120,6 +120,17 @@ function fn_validate_orders()
 									</TD>
 								</TR>
 								<TR>
+									<TD align = right bgColor = <%=glb_bgBlank%> class = menutitle width = "25%"> status caption </TD>
+									<TD bgColor = <%=glb_bgControl%> class = pagetext1 width = "25%">
+										<% If (status & "") = "O" Then %>
+										<INPUT type = "radio" class=pagetext2inside name = "rad_status" value="O" checked>										<INPUT type = "radio" class=pagetext2inside name = "rad_status" value="C" >										<% ElseIf (status & "") = "C" Then %>
+										<INPUT type = "radio" class=pagetext2inside name = "rad_status" value="O" >										<INPUT type = "radio" class=pagetext2inside name = "rad_status" value="C" checked>										<% Else %>
+										<INPUT type = "radio" class=pagetext2inside name = "rad_status" value="O" >										<INPUT type = "radio" class=pagetext2inside name = "rad_status" value="C" >										<% End If %>
+										</TD>
+									<TD align = right bgColor = <%=glb_bgBlank%> class = menutitle width = "25%"></TD>
+									<TD bgColor = <%=glb_bgControl%> class = pagetext1 width = "25%"> &nbsp </TD>
+								</TR>
+								<TR>
 									<TD colspan = 4 align=right bgColor=<%=glb_bgBlank%> width = "25%">
 										<INPUT type=hidden name=hiddenActionControl value="Add">
 										<INPUT type = "hidden" name = orders_id value = "<%=Server.HTMLEncode(orders_id & "")%>">
@@ -129,6 +140,7 @@ function fn_validate_orders()
 										<INPUT type = "hidden" name = placed value = "<%=Server.HTMLEncode(placed & "")%>">
 										<INPUT type = "hidden" name = code value = "<%=Server.HTMLEncode(code & "")%>">
 										<INPUT type = "hidden" name = price value = "<%=Server.HTMLEncode(price & "")%>">
+										<INPUT type = "hidden" name = status value = "<%=Server.HTMLEncode(status & "")%>">
 										<INPUT type = "button" class = "button" name = "cmdadd" value = "Add" Onclick = "fn_validate_orders();" >
 									</TD>
 								</TR>

@@ -3,12 +3,12 @@
 
 <%
 	Dim strQry, rsQry, sAct, redir, redirString, redirToFile
-	Dim orders_id, name, qty, customer_id, placed, code, price
-
-	call ExtractData()
+	Dim orders_id, name, qty, customer_id, placed, code, price, status
 
 	call Check_Login()
 	call OpenConnection()
+
+	call ExtractData()
 
 	call ValidateData()
 	call ExecuteQuery()
@@ -35,6 +35,10 @@ Function ExtractData()
 	price = ReadRequestNumber("txt_price", "price caption")
 	if price = "" then
 		price = 0 
+	end if
+	status = ReadRequestText("rad_status", "status caption")
+	if status = "" then
+		status = "NULL"
 	end if
 End Function
 
@@ -85,7 +89,8 @@ Function ExecuteQuery()
 			" " &(customer_id) &", " & _
 			" '" &SingleQuoteToDouble(ConvertDate(placed)) &"', " & _
 			" '" &SingleQuoteToDouble(code) &"', " & _
-			" " &(price) &""
+			" " &(price) &", " & _
+			" '" &SingleQuoteToDouble(status) &"'"
 	rsQry = glb_con.Execute(strQry)
 	sInfo = rsQry("sInfo")
 	if redirToFile <> "" then

@@ -6,7 +6,7 @@
 	Dim formTopMenuFunctionName, formLeftMenuFunctionName
 	formTopMenuFunctionName = "orders_upd_Top_MenuOnClick"
 	formLeftMenuFunctionName = "orders_upd_Left_MenuOnClick"
-	Dim orders_id, name, qty, customer_id, placed, code, price
+	Dim orders_id, name, qty, customer_id, placed, code, price, status
 
 
 	Recompute = ReadRequestNumber("Recompute", "Recompute")
@@ -35,6 +35,10 @@
 			price = rsQryBasic("price")
 			if price = "NULL" then
 				price = ""
+			end if
+			status = rsQryBasic("status")
+			if status = "NULL" then
+				status = ""
 			end if
 		end if
 
@@ -166,6 +170,17 @@ function fn_RemoveRecord_orders(id)
 									</TD>
 								</TR>
 								<TR>
+									<TD align = right bgColor = <%=glb_bgBlank%> class = menutitle width = "25%"> status caption </TD>
+									<TD bgColor = <%=glb_bgControl%> class = pagetext1 width = "25%">
+										<% If (status & "") = "O" Then %>
+										<INPUT type = "radio" class=pagetext2inside name = "rad_status" value="O" checked>										<INPUT type = "radio" class=pagetext2inside name = "rad_status" value="C" >										<% ElseIf (status & "") = "C" Then %>
+										<INPUT type = "radio" class=pagetext2inside name = "rad_status" value="O" >										<INPUT type = "radio" class=pagetext2inside name = "rad_status" value="C" checked>										<% Else %>
+										<INPUT type = "radio" class=pagetext2inside name = "rad_status" value="O" >										<INPUT type = "radio" class=pagetext2inside name = "rad_status" value="C" >										<% End If %>
+										</TD>
+									<TD align = right bgColor = <%=glb_bgBlank%> class = menutitle width = "25%"></TD>
+									<TD bgColor = <%=glb_bgControl%> class = pagetext1 width = "25%"> &nbsp </TD>
+								</TR>
+								<TR>
 									<TD colspan = 4 align=right bgColor=<%=glb_bgBlank%> width = "25%">
 										<INPUT type=hidden name=hiddenActionControl value="Add">
 										<INPUT type = "hidden" name = orders_id value = "<%=Server.HTMLEncode(orders_id & "")%>">
@@ -175,6 +190,7 @@ function fn_RemoveRecord_orders(id)
 										<INPUT type = "hidden" name = placed value = "<%=Server.HTMLEncode(placed & "")%>">
 										<INPUT type = "hidden" name = code value = "<%=Server.HTMLEncode(code & "")%>">
 										<INPUT type = "hidden" name = price value = "<%=Server.HTMLEncode(price & "")%>">
+										<INPUT type = "hidden" name = status value = "<%=Server.HTMLEncode(status & "")%>">
 										<INPUT type = "hidden" name = Recompute value = "<%=Server.HTMLEncode(Recompute & "")%>">
 										<INPUT type = "button" class = "button" name = "cmdUpd" value = "Update" Onclick = "fn_validate_orders();" >
 										<INPUT type = "button" class = "button" name = "cmdDelete" value = "Delete" Onclick = "fn_RemoveRecord_orders('<%=Server.HTMLEncode(Replace(Replace(Replace(Replace(orders_id & "", "\", "\\"), "'", "\'"), vbCr, "\r"), vbLf, "\n"))%>');" >

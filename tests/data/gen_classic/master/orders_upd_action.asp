@@ -3,12 +3,12 @@
 
 <%
 	Dim strQry, redir, redirString, sAct, redirToFile
-	Dim orders_id, name, qty, customer_id, placed, code, price
-
-	call ExtractData()
+	Dim orders_id, name, qty, customer_id, placed, code, price, status
 
 	call Check_Login()
 	call OpenConnection()
+
+	call ExtractData()
 
 	If sAct <> "Remove" Then
 		call ValidateData()
@@ -38,6 +38,11 @@ Function ExtractData()
 	price = ReadRequestNumber("txt_price", "price caption")
 	if price = "" then
 		price = 0 
+	end if
+	status = ReadRequestText("rad_status", "status caption")
+	If IsUnsentRequestValue("rad_status") Then status = StoredRecordValue("SELECT [status] FROM [orders] WHERE [orders_id] = ", orders_id)
+	if status = "" then
+		status = "NULL"
 	end if
 End Function
 
@@ -93,7 +98,8 @@ Function ExecuteQuery()
 				" " &(customer_id) &", " & _
 				" '" &SingleQuoteToDouble(ConvertDate(placed)) &"', " & _
 				" '" &SingleQuoteToDouble(code) &"', " & _
-				" " &(price) &""
+				" " &(price) &", " & _
+				" '" &SingleQuoteToDouble(status) &"'"
 	Elseif sAct = "Remove" Then
 		strQry = "PRC_orders_Delete " &orders_id
 	End if
@@ -192,6 +198,24 @@ Function IsOfferedListKey(choice, query)
 	If Not IsRequestKey(choice) Then Exit Function
 	Set records = glb_con.Execute(query & choice)
 	IsOfferedListKey = Not records.EOF
+	records.Close
+End Function
+%>
+<%
+' True when neither the query nor the post holds the field, as for a radio list without a
+' choice or a disabled control.
+Function IsUnsentRequestValue(name)
+	IsUnsentRequestValue = Request.QueryString(name).Count = 0 And Request.Form(name).Count = 0
+End Function
+
+' The value that the query, which ends in "= ", selects for the record's key as it is stored;
+' nothing for NULL or no record.
+Function StoredRecordValue(query, key)
+	Dim records
+	StoredRecordValue = ""
+	If Not IsRequestKey(key) Then Exit Function
+	Set records = glb_con.Execute(query & key)
+	If Not records.EOF Then StoredRecordValue = records(0) & ""
 	records.Close
 End Function
 %>

@@ -4,10 +4,10 @@
 <%
 	Dim name, placed
 
-	call ExtractData()
-
 	call Check_Login()
 	call OpenConnection()
+
+	call ExtractData()
 
 	call ValidateData()
 	call ExecuteQuery()

@@ -5,10 +5,10 @@
 	Dim strQry, redir, redirString, sAct, order_basic_id
 	Dim order_payment_id, paid, pdate
 
-	call ExtractData()
-
 	call Check_Login()
 	call OpenConnection()
+
+	call ExtractData()
 
 	If sAct <> "Remove" Then
 		call ValidateData()

@@ -5,10 +5,10 @@
 	Dim strQry, strId, rsId, redir, redirString
 	Dim sale_basic_id, customer_id, sdate, remark
 
-	call ExtractData()
-
 	call Check_Login()
 	call OpenConnection()
+
+	call ExtractData()
 
 	call ValidateData()
 	call ExecuteQuery()

@@ -5,10 +5,10 @@
 	Dim strQry, redir, redirString, sAct, sale_basic_id
 	Dim sale_line_id, sale_line_customer_id, shipped, ddate, qty, sale_line_remark
 
-	call ExtractData()
-
 	call Check_Login()
 	call OpenConnection()
+
+	call ExtractData()
 
 	If sAct <> "Remove" Then
 		call ValidateData()

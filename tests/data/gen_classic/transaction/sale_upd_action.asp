@@ -5,10 +5,10 @@
 	Dim strQry, redir, redirString, sAct
 	Dim sale_basic_id, customer_id, sdate, remark
 
-	call ExtractData()
-
 	call Check_Login()
 	call OpenConnection()
+
+	call ExtractData()
 
 	If sAct <> "Remove" Then
 		call ValidateData()
