@@ -195,7 +195,7 @@ void AddRadioColumn(Transaction& page, Table& table, const char* name)
 
 // On the Update page of each master-detail page no load of a table's row assigns a variable that
 // the form of another table shows, where master and detail share "customer_id" and "remark" and
-// the two detail tables of the order "packed".
+// the two detail tables of the order "packed"; a detail row's update keeps its radio list.
 TEST(TransactionPageTest, TheFormsOfMasterAndDetailTablesKeepTheirValuesApart)
 {
     ClassicTransactions fixture;
@@ -209,9 +209,7 @@ TEST(TransactionPageTest, TheFormsOfMasterAndDetailTablesKeepTheirValuesApart)
             fixture.Read(page->FindAspFileByType(3)->GetClassicFileName(FALSE).str());
         std::vector<Table*> tables{page->GetBasicTable()};
         tables.insert(tables.end(), page->GetDetailTables().begin(), page->GetDetailTables().end());
-        std::vector<std::set<std::string>> forms;
-        std::vector<std::set<std::string>> loads;
-        std::vector<std::set<std::string>> columns(tables.size());
+        std::vector<std::set<std::string>> forms, loads, columns(tables.size());
         for (std::size_t i = 0; i < tables.size(); ++i)
         {
             const std::string name = tables[i]->GetTableName().str();
@@ -243,15 +241,6 @@ TEST(TransactionPageTest, TheFormsOfMasterAndDetailTablesKeepTheirValuesApart)
     }
     // The sale's customer_id and remark and the order's packed, each seen from both sides.
     EXPECT_EQ(6, shared);
-}
-
-// A detail row's update left as shown keeps its radio list's stored value; its add has none.
-TEST(TransactionPageTest, ADetailRowsUpdateKeepsTheStoredValueOfARadioList)
-{
-    ClassicTransactions fixture;
-    Transaction& order = fixture.Order();
-    AddRadioColumn(order, *order.GetDetailTables()[1], "packed");
-    fixture.Write(order);
     EXPECT_EQ(1, ExpectRadioListsKeepTheStoredValue(fixture.Read("order_entry_upd.asp"),
                                                     fixture.Read("order_payment_action.asp"),
                                                     "sAct = \"Update\" And "));
