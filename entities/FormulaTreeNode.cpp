@@ -111,7 +111,9 @@ void FormulaTreeNode::CollectOperands(std::vector<FieldRep*>& out) const
         m_right->CollectOperands(out);
 }
 
-void FormulaTreeNode::WriteExpression(CString& out, const FormInterface* page) const
+void FormulaTreeNode::WriteExpression(
+    CString& out, const FormInterface* page,
+    const std::function<CString(const Variable&)>& variableName) const
 {
     if (m_operand != nullptr && m_operand->GetField() != nullptr && page != nullptr)
     {
@@ -119,7 +121,7 @@ void FormulaTreeNode::WriteExpression(CString& out, const FormInterface* page) c
         const FieldVariableMap* map = page->FindFieldVariableMapByField(field);
         if (map != nullptr && map->variable != nullptr)
         {
-            const CString name = map->variable->GetFieldName();
+            const CString name = variableName(*map->variable);
             switch (field->GetTypeCode())
             {
             case FieldTypeInt:
@@ -137,11 +139,11 @@ void FormulaTreeNode::WriteExpression(CString& out, const FormInterface* page) c
     }
     if (m_left != nullptr)
     {
-        m_left->WriteExpression(out, page);
+        m_left->WriteExpression(out, page, variableName);
         out += " " + GetOperatorText() + " ";
     }
     if (m_right != nullptr)
-        m_right->WriteExpression(out, page);
+        m_right->WriteExpression(out, page, variableName);
 }
 
 void FormulaTreeNode::RemapOperands(const std::vector<FieldRep*>& sourceControls,

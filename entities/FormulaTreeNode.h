@@ -3,12 +3,14 @@
 #include "platform/core/CObject.h"
 #include "platform/core/CString.h"
 
+#include <functional>
 #include <vector>
 
 class CArchive;
 class Field;
 class FieldRep;
 class FormInterface;
+class Variable;
 
 // One node of the expression tree of a derived field: a leaf names a page control (its
 // operand); any other node joins its left and right sub-trees with an operator, 1 "+", 2 "-",
@@ -55,11 +57,13 @@ public:
     // sub-tree's.
     void CollectOperands(std::vector<FieldRep*>& out) const;
     // Appends the infix expression over the page's variables, without parentheses: a leaf
-    // writes the variable mapped to its field ("Cint(" + name + ")" for an int field,
+    // writes the variable mapped to its field, under the name variableName gives it in the page
+    // ("Cint(" + name + ")" for an int field,
     // "Cfloat(" + name + ")" for a float or Decimal one, the name alone for any other type) or
     // nothing when the page has no map of the field; an operator node writes its left
     // expression, " ", the operator text, " ", then its right expression.
-    void WriteExpression(CString& out, const FormInterface* page) const;
+    void WriteExpression(CString& out, const FormInterface* page,
+                         const std::function<CString(const Variable&)>& variableName) const;
     // For a copied page: every operand of the tree found at an index of the source's controls
     // becomes the copy's control at that index (null when the copy has none there).
     void RemapOperands(const std::vector<FieldRep*>& sourceControls,

@@ -116,6 +116,11 @@ CString PageVariableName(const FormInterface* page, const Variable& variable)
     return apart;
 }
 
+std::function<CString(const Variable&)> PageVariableNames(const FormInterface* page)
+{
+    return [page](const Variable& variable) { return PageVariableName(page, variable); };
+}
+
 CString JsVariableName(const Variable& variable)
 {
     return JavaScriptIdentifier(VbsVariableName(variable));

@@ -52,6 +52,8 @@ CString VbsVariableName(const Variable& variable);
 // to the master stands for the master's key and keeps its name, as a shared variable does.
 // Elsewhere VbsVariableName.
 CString PageVariableName(const FormInterface* page, const Variable& variable);
+// PageVariableName of the page's variables, for the writers that take a way of naming them.
+std::function<CString(const Variable&)> PageVariableNames(const FormInterface* page);
 // The name a page's script declares the variable under with "var": its VBScript name as
 // JavaScript takes it.
 CString JsVariableName(const Variable& variable);

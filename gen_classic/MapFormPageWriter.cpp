@@ -160,9 +160,9 @@ void MapFormPageWriter::WriteServerScript()
         m_textFile.Write(0, "\n");
     }
     WriteExtractCalls();
-    WriteDerivedFieldAssignments(&m_form);
+    WriteDerivedFieldAssignments(&m_form, PageVariableNames(&m_form));
     if (Form* master = m_form.GetBottomMasterForm())
-        WriteDerivedFieldAssignments(master);
+        WriteDerivedFieldAssignments(master, PageVariableNames(master));
     WriteExtractData();
     if (HasBottomMaster())
         WriteExtractDataFromRecordSet();

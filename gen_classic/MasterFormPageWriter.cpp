@@ -142,7 +142,7 @@ void MasterFormPageWriter::WriteServerScript(bool update)
     prologue.WritePagePrologue(names, m_maps, m_reads, 0);
     if (update)
         WriteRecordRead();
-    WriteDerivedFieldAssignments(&m_form);
+    WriteDerivedFieldAssignments(&m_form, PageVariableNames(&m_form));
     prologue.WriteDerivedFieldQueries();
     WriteFieldLookups();
     m_textFile.Write(0, "%%>\n");

@@ -201,7 +201,7 @@ void TransactionPageWriter::WriteAddPage()
     m_textFile.Write(0, "<%%\n");
     PagePrologue prologue = Prologue(m_file);
     prologue.WritePagePrologue(DeclaredNames(), PostedMaps(m_master), Rows(m_master), 0);
-    WriteDerivedFieldAssignments(&m_transaction);
+    WriteDerivedFieldAssignments(&m_transaction, PageVariableNames(&m_transaction));
     prologue.WriteDerivedFieldQueries();
     WriteQueryBlocks();
     m_textFile.Write(0, "%%>\n");
@@ -373,7 +373,7 @@ void TransactionPageWriter::WriteUpdateServerScript()
     m_textFile.Write(1, "end if\n\n");
     for (Table* detail : m_transaction.GetDetailTables())
         WriteDetailExtractFunction(detail);
-    WriteDerivedFieldAssignments(&m_transaction);
+    WriteDerivedFieldAssignments(&m_transaction, PageVariableNames(&m_transaction));
     prologue.WriteDerivedFieldQueries();
     WriteQueryBlocks();
     m_textFile.Write(0, "%%>\n");

@@ -123,7 +123,8 @@ void TemplatePageWriter::WriteErrTrap()
     m_textFile.Write(0, "%%>\n");
 }
 
-void TemplatePageWriter::WriteDerivedFieldAssignments(FormInterface* page)
+void TemplatePageWriter::WriteDerivedFieldAssignments(
+    FormInterface* page, const std::function<CString(const Variable&)>& variableName)
 {
     for (const DerivedField* derived : page->GetDerivedFields())
     {
@@ -141,17 +142,17 @@ void TemplatePageWriter::WriteDerivedFieldAssignments(FormInterface* page)
                                    : nullptr;
             if (map != nullptr && map->variable != nullptr)
                 condition += CString(condition.IsEmpty() ? "" : " and") + " " +
-                             map->variable->GetFieldName() + " <> \"\"";
+                             variableName(*map->variable) + " <> \"\"";
         }
         CString expression;
-        formula->WriteExpression(expression, page);
+        formula->WriteExpression(expression, page, variableName);
         if (condition.IsEmpty())
         {
-            m_textFile.Write(1, "%s = %s\n", target->variable->GetFieldName(), expression);
+            m_textFile.Write(1, "%s = %s\n", variableName(*target->variable), expression);
             continue;
         }
         m_textFile.Write(1, "if%s then\n", condition);
-        m_textFile.Write(2, "%s = %s\n", target->variable->GetFieldName(), expression);
+        m_textFile.Write(2, "%s = %s\n", variableName(*target->variable), expression);
         m_textFile.Write(1, "end if\n");
         m_textFile.Write(0, "\n");
     }

@@ -3,9 +3,12 @@
 #include "model/TextFile.h"
 #include "platform/core/CString.h"
 
+#include <functional>
+
 class ForgeonProject;
 class FormInterface;
 class GenerationReport;
+class Variable;
 
 // The base of the writers that fill a page text: generated text collects in the TextFile
 // member (which has no file), is inserted into the page after "**Include" marker lines of a
@@ -35,8 +38,10 @@ public:
 
     void WriteCloseConnection(int indent);
     void WriteErrTrap();
-    // One conditional assignment per derived field of the page that has a formula.
-    void WriteDerivedFieldAssignments(FormInterface* page);
+    // One conditional assignment per derived field of the page that has a formula, each variable
+    // under the name variableName gives it in the page.
+    void WriteDerivedFieldAssignments(FormInterface* page,
+                                      const std::function<CString(const Variable&)>& variableName);
 
     const CString& GetPageText() const { return m_pageText; }
 

@@ -63,7 +63,8 @@ protected:
     CString Expression(const FormulaTreeNode& tree, const FormInterface* page) const
     {
         CString out;
-        tree.WriteExpression(out, page);
+        tree.WriteExpression(out, page,
+                             [](const Variable& variable) { return variable.GetFieldName(); });
         return out;
     }
 

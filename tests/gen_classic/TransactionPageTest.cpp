@@ -1,4 +1,6 @@
 #include "entities/AspFile.h"
+#include "entities/DerivedField.h"
+#include "entities/FormulaTreeNode.h"
 #include "entities/Transaction.h"
 #include "entities/Variable.h"
 #include "gen_classic/TransactionPageWriter.h"
@@ -201,6 +203,20 @@ TEST(TransactionPageTest, TheFormsOfMasterAndDetailTablesKeepTheirValuesApart)
     ClassicTransactions fixture;
     Transaction& order = fixture.Order();
     AddRadioColumn(order, *order.GetDetailTables()[1], "packed");
+    // A field "sdate" of the sale line, as the master has, derived from the line's remark.
+    Transaction& sale = fixture.Sale();
+    Table& line = *sale.GetDetailTables()[0];
+    auto* remark = new FormulaTreeNode;
+    remark->SetOperand(sale.GetFieldRepForField(line.FindFieldByName("remark")));
+    auto* sdate = new Field;
+    sdate->Set("sdate", "sdate", FieldTypeVarchar, 50, 0, nullptr, "", false, false, true, false,
+               false);
+    auto* derived = new DerivedField(sdate, &line);
+    derived->SetFormula(remark);
+    sale.AddDerivedField(derived);
+    auto* variable = new Variable;
+    variable->SetName("sdate");
+    sale.AddFieldVariableMap(new FieldVariableMap{sdate, variable});
     int shared = 0;
     for (Transaction* page : {&fixture.Sale(), &order})
     {
@@ -241,6 +257,11 @@ TEST(TransactionPageTest, TheFormsOfMasterAndDetailTablesKeepTheirValuesApart)
     }
     // The sale's customer_id and remark and the order's packed, each seen from both sides.
     EXPECT_EQ(6, shared);
+    for (const char* name : {"sale_add.asp", "sale_upd.asp"})
+        EXPECT_NE(std::string::npos,
+                  fixture.Read(name).find("\tif sale_line_remark <> \"\" then\n"
+                                          "\t\tsale_line_sdate = sale_line_remark\n"))
+            << name;
     EXPECT_EQ(1, ExpectRadioListsKeepTheStoredValue(fixture.Read("order_entry_upd.asp"),
                                                     fixture.Read("order_payment_action.asp"),
                                                     "sAct = \"Update\" And "));

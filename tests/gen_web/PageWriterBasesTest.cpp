@@ -179,14 +179,16 @@ TEST_F(PageWriterBasesTest, DerivedFieldsAreAssignedWhenTheirOperandsHaveValues)
     addDerived("constant", Leaf(unmapped));
     page.AddDerivedField(new DerivedField(new Field, &table));
 
-    m_page.WriteDerivedFieldAssignments(&page);
-    EXPECT_EQ(CString("\tif va <> \"\" and vb <> \"\" then\n"
-                      "\t\tvtotal = Cint(va) + Cfloat(vb) + \n"
+    // Every variable under the name the page gives it.
+    m_page.WriteDerivedFieldAssignments(&page, [](const Variable& variable)
+                                        { return "p_" + variable.GetFieldName(); });
+    EXPECT_EQ(CString("\tif p_va <> \"\" and p_vb <> \"\" then\n"
+                      "\t\tp_vtotal = Cint(p_va) + Cfloat(p_vb) + \n"
                       "\tend if\n\n"
-                      "\tif vname <> \"\" then\n"
-                      "\t\tvlabel = vname\n"
+                      "\tif p_vname <> \"\" then\n"
+                      "\t\tp_vlabel = p_vname\n"
                       "\tend if\n\n"
-                      "\tvconstant = \n"),
+                      "\tp_vconstant = \n"),
               m_page.Text().GetBuffer());
     delete unmapped->GetField();
 }
