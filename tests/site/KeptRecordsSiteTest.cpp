@@ -195,7 +195,9 @@ TEST(KeptRecordsSite, RecordsAreStoredAsTypedOrRefused)
 }
 
 // A user who keeps Update pages that earlier builds wrote for this site (in the project's
-// _modifiedCode) gets a site that compiles: the support classes keep every member they call.
+// _modifiedCode) gets a site that compiles: the support classes keep every member they call. The
+// pages of the build before a kept column became a value of its own, saved untouched under mono on
+// a database of their own, keep what the records hold.
 TEST(KeptRecordsSite, UpdatePagesOfEarlierBuildsCompileWithTheClassesWrittenNow)
 {
     GuardProject fixture;
@@ -203,17 +205,39 @@ TEST(KeptRecordsSite, UpdatePagesOfEarlierBuildsCompileWithTheClassesWrittenNow)
     served_site::GeneratedSite site(fixture.Project(), fixture.Root());
     site.Write();
     ASSERT_FALSE(testing::Test::HasFatalFailure());
-    const std::filesystem::path earlier =
-        std::filesystem::path(WEAVO_TEST_DATA) / "site" / "EarlierPages";
-    for (const auto& build : std::filesystem::directory_iterator(earlier))
+    const std::filesystem::path data = std::filesystem::path(WEAVO_TEST_DATA) / "site";
+    // The build's pages in place of those written now.
+    const auto pagesOf = [](const std::filesystem::path& build)
     {
-        SCOPED_TRACE(build.path().filename().string());
         std::map<std::string, std::filesystem::path> replacements;
-        for (const auto& page : std::filesystem::directory_iterator(build.path()))
+        for (const auto& page : std::filesystem::directory_iterator(build))
             replacements["basemodule/ui/" + served_site::Lowered(page.path().filename().string())] =
                 page.path();
+        return replacements;
+    };
+    for (const auto& build : std::filesystem::directory_iterator(data / "EarlierPages"))
+    {
+        SCOPED_TRACE(build.path().filename().string());
+        const auto replacements = pagesOf(build.path());
         EXPECT_EQ(9u, replacements.size());
         site.CheckAndCompile(replacements);
     }
+    auto kept = pagesOf(data / "EarlierPages" / "MarkedKeptTexts");
+    kept["util/dbhandler.cs"] = data / "PostgresDBHandler.cs";
+    site.CheckAndCompile(kept);
+    fixture.Project().SetSqlServerDatabase(0);
+    served_site::UseNewDatabase("earlier_pages");
+    std::filesystem::path log;
+    served_site::CreateSiteDatabase(fixture.Project(), fixture.Root(), log);
+    ASSERT_FALSE(testing::Test::HasFatalFailure());
+    const std::filesystem::path bin = fixture.Root() / "Guard" / "Guard" / "bin";
+    const ToolResult compile = RunTool(
+        "mcs -out:" + ShellQuoted(bin / "EarlierPagesCheck.exe") +
+        " -r:System.Web -r:System.Data -r:" + ShellQuoted(bin / "Guard.dll") + " " +
+        ShellQuoted(std::filesystem::path(WEAVO_TEST_DATA) / "gen_web" / "PostedRequest.cs") + " " +
+        ShellQuoted(data / "EarlierPagesCheck.cs"));
+    ASSERT_EQ(0, compile.exitCode) << compile.output;
+    const ToolResult run = RunTool("mono " + ShellQuoted(bin / "EarlierPagesCheck.exe"));
+    EXPECT_EQ("all checks passed\n", run.output);
 }
 } // namespace
