@@ -1,10 +1,14 @@
 #include "entities/AspFile.h"
+#include "entities/Class.h"
+#include "entities/ClassInvokation.h"
 #include "entities/Designation.h"
 #include "entities/Form.h"
 #include "entities/FormInterface.h"
+#include "entities/Function.h"
 #include "entities/Transaction.h"
 #include "gen_web/PageControls.h"
 #include "gen_web/PageFileKinds.h"
+#include "model/EventRecmpFields.h"
 #include "model/Field.h"
 #include "model/FieldRep.h"
 #include "model/FieldRepData.h"
@@ -24,6 +28,7 @@
 #include <regex>
 #include <sstream>
 #include <string>
+#include <tuple>
 #include <utility>
 #include <vector>
 
@@ -144,6 +149,64 @@ void AddPicks(ForgeonProject& project)
     base.GetDesignations().front()->AddMenu(base.FindMenuByName("Pick"));
 }
 
+// Defaults of detail columns on each master-detail page kind (one posting by script, one posting
+// its whole form with an upload): numbers, texts, dates, a text that the page does not post.
+void AddDetailDefaults(Module& base)
+{
+    for (const auto& [table, field, value] : {std::tuple{"sale_detail", "price", "2.5"},
+                                              {"sale_detail", "shipped", "12/31/2003"},
+                                              {"order_detail", "item", "Owner's \"best\""},
+                                              {"ship_detail", "quantity", "1"},
+                                              {"ship_detail", "code", "Sea'code"},
+                                              {"delivery_detail", "landed", "01/02/2003"}})
+    {
+        CString name = table;
+        base.FindTableByName(name)->FindFieldByName(CString(field))->SetDefaultValue(value);
+    }
+}
+
+// The delivery's "dock_id", a category chosen in a list, and its rows' "bay_id", a list of the
+// category that the dock names, drawn again as the dock changes.
+void AddDocks(ForgeonProject& project)
+{
+    Module& base = *project.GetBaseModule();
+    CString categoryName = "category", deliveries = "delivery_basic", lines = "delivery_detail";
+    Table& category = *base.FindTableByName(categoryName);
+    Class* categories = project.GetClassForTable(&category, false);
+    std::vector<Transaction*> delivery;
+    base.GetTransactionsForTable(base.FindTableByName(deliveries), delivery);
+    const auto addList = [&](CString& tableName, const char* name, const char* function)
+    {
+        Table* table = base.FindTableByName(tableName);
+        auto* field = new Field;
+        field->Set(name, name, FieldTypeInt, 4, 0, category.GetPrimaryKeyField(), "",
+                   /*keyFlag=*/false, /*foreignKeyFlag=*/true, /*allowNullFlag=*/true,
+                   /*keyColumnMark=*/false, /*frontFieldFlag=*/false);
+        field->SetTable(table);
+        table->AddField(field);
+        auto* data = new FieldRepData;
+        data->SetControlKind(FieldRepData::ComboBox);
+        data->SetCaption(name);
+        auto* call = new ClassInvokation;
+        call->SetFunction(categories, categories->FindFunctionByName(function));
+        data->SetDataCall(call);
+        data->SetFrontField(category.FindFieldByName(CString("name")));
+        data->SetBackField(category.GetPrimaryKeyField());
+        auto* control = new FieldRep(field);
+        control->AttachFieldRepData(data);
+        delivery.at(0)->AddFieldRep(control);
+        return control;
+    };
+    FieldRep* dock = addList(deliveries, "dock_id", "SelectAllRecords");
+    FieldRep* bay = addList(lines, "bay_id", "SelectRecord");
+    Function* selectRecord = categories->FindFunctionByName("SelectRecord");
+    bay->GetFieldRepData()->GetDataCall()->AddParameterMap(selectRecord->GetParameters().at(0),
+                                                           dock->GetField());
+    auto* onChange = new EventRecmpFields;
+    onChange->AddClassRecompute(bay);
+    dock->GetFieldRepData()->AddEventRecmpFields(onChange);
+}
+
 // The site served on a database built by the project's PostgreSQL script: every page kind that
 // stores a record, in Chromium and from a plain HTTP client, refuses what it cannot read as
 // typed, what the post left out, a blank required field, rows numbered with a gap or twice and a
@@ -153,10 +216,13 @@ void AddPicks(ForgeonProject& project)
 // Update and Delete says what it did, pop-ups' (the categories') on the page that opened them, and
 // a refused save on a page with an upload says that the file chosen was not kept. A save untouched
 // keeps what every record holds, a choice of a deleted record and a float beyond a typed number's
-// digits among them, and a save after the session ended says so and stores nothing.
-// The typed records, the laden ships and the deliveries, dates day first (a date shown on a page
-// is not the form the database reads); the categories' pages open in a window of their own;
-// read-only on their Update pages: a product's note and an order row's item. The categories' form.
+// digits among them, and a save after the session ended says so and stores nothing. Each detail
+// row is stored from its own values, an empty column taking its default, and a refused save's
+// grid offers what the master's choice offers.
+// The typed records, the laden ships and the deliveries with their docks, dates day first (a date
+// shown on a page is not the form the database reads), detail columns with defaults; the
+// categories' pages open in a window of their own; read-only on their Update pages: a product's
+// note and an order row's item. The categories' form.
 Form& AddKeptRecords(GuardProject& fixture)
 {
     fixture.AddTypedRecords();
@@ -164,6 +230,8 @@ Form& AddKeptRecords(GuardProject& fixture)
     fixture.AddDeliveries();
     fixture.Project().SetDateFormat("dd/mm/yyyy");
     Module& base = *fixture.Project().GetBaseModule();
+    AddDetailDefaults(base);
+    AddDocks(fixture.Project());
     CString category = "category", product = "product", orders = "order_basic",
             rows = "order_detail";
     Form* categories = base.GetMasterFormForTable(base.FindTableByName(category), false);
