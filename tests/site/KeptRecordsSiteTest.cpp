@@ -110,6 +110,18 @@ void SetReadOnly(const FormInterface& page, int fileKind, const Table& table, co
     file.FindFieldVisibility(shown)->SetVisibilityKind(FieldVisibility::ReadOnly);
 }
 
+// A column of the table that may be NULL, a foreign key to foreign when it is given.
+Field* AddNullableColumn(Table& table, const std::string& name, int type, Field* foreign)
+{
+    auto* field = new Field;
+    field->Set(name.c_str(), name.c_str(), type, type == FieldTypeInt ? 4 : 8, 0, foreign, "",
+               /*keyFlag=*/false, /*foreignKeyFlag=*/foreign != nullptr, /*allowNullFlag=*/true,
+               /*keyColumnMark=*/false, /*frontFieldFlag=*/false);
+    field->SetTable(&table);
+    table.AddField(field);
+    return field;
+}
+
 // "pick": a choice of a category in each kind of lookup that a page offers (by the program's own
 // list of control kinds), a text area and a float that its Update page does not show; its menu
 // for the administrator.
@@ -120,23 +132,15 @@ void AddPicks(ForgeonProject& project)
     const Table& category = *base.FindTableByName(categoryName);
     Table* picks = NewTable("pick", Table::masterKind, {"note"});
     std::vector<std::pair<Field*, int>> lookups;
-    const auto add = [picks](const std::string& name, int type, Field* foreign)
-    {
-        auto* field = new Field;
-        field->Set(name.c_str(), name.c_str(), type, type == FieldTypeInt ? 4 : 8, 0, foreign, "",
-                   /*keyFlag=*/false, /*foreignKeyFlag=*/foreign != nullptr, /*allowNullFlag=*/true,
-                   /*keyColumnMark=*/false, /*frontFieldFlag=*/false);
-        field->SetTable(picks);
-        picks->AddField(field);
-        return field;
-    };
     for (int kind = 0; kind < FieldRepData::ControlKindCount; ++kind)
         if (IsComboControlKind(kind))
-            lookups.emplace_back(add("kind_" + std::to_string(kind) + "_choice", FieldTypeInt,
-                                     category.GetPrimaryKeyField()),
+            lookups.emplace_back(AddNullableColumn(*picks,
+                                                   "kind_" + std::to_string(kind) + "_choice",
+                                                   FieldTypeInt, category.GetPrimaryKeyField()),
                                  kind);
-    Field* kept = add("kept_float", FieldTypeFloat, nullptr);
-    lookups.emplace_back(add("memo", FieldTypeText, nullptr), FieldRepData::TextArea);
+    Field* kept = AddNullableColumn(*picks, "kept_float", FieldTypeFloat, nullptr);
+    lookups.emplace_back(AddNullableColumn(*picks, "memo", FieldTypeText, nullptr),
+                         FieldRepData::TextArea);
     base.AddTable(picks);
     Form* form = TableFormCreator(picks, &project).CreateForm();
     for (const auto& [field, kind] : lookups)
@@ -177,13 +181,8 @@ void AddDocks(ForgeonProject& project)
     base.GetTransactionsForTable(base.FindTableByName(deliveries), delivery);
     const auto addList = [&](CString& tableName, const char* name, const char* function)
     {
-        Table* table = base.FindTableByName(tableName);
-        auto* field = new Field;
-        field->Set(name, name, FieldTypeInt, 4, 0, category.GetPrimaryKeyField(), "",
-                   /*keyFlag=*/false, /*foreignKeyFlag=*/true, /*allowNullFlag=*/true,
-                   /*keyColumnMark=*/false, /*frontFieldFlag=*/false);
-        field->SetTable(table);
-        table->AddField(field);
+        Field* field = AddNullableColumn(*base.FindTableByName(tableName), name, FieldTypeInt,
+                                         category.GetPrimaryKeyField());
         auto* data = new FieldRepData;
         data->SetControlKind(FieldRepData::ComboBox);
         data->SetCaption(name);
