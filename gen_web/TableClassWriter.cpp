@@ -90,17 +90,19 @@ void TableClassWriter::WriteSetValueLines(const Field& field, bool useDefault)
     const char* kind = SqlValueKind(field);
     if (useDefault && !field.GetDefaultValue().IsEmpty())
     {
+        // Nothing posted takes the model's default, never what an earlier call left.
+        const CString defaultValue = EscapeCSharpString(field.GetDefaultValue());
         m_textFile.Write(
             3, "string %s = util.SqlValue(util.GetValueOfVariable(\"%s\", values), %s);\n", local,
             name, kind);
         m_textFile.Write(3, "if (%s != \"null\")\n", local);
         m_textFile.Write(4, "%s = %s;\n", member, local);
+        m_textFile.Write(3, "else\n");
         if (IsQuotedSqlType(field.GetTypeCode()))
-        {
-            m_textFile.Write(3, "else\n");
-            m_textFile.Write(4, "%s = \"N'\" + util.ReplaceSingleQuoteInString(%s) + \"'\";\n",
-                             member, member);
-        }
+            m_textFile.Write(4, "%s = \"N'\" + util.ReplaceSingleQuoteInString(\"%s\") + \"'\";\n",
+                             member, defaultValue);
+        else
+            m_textFile.Write(4, "%s = util.SqlValue(\"%s\", %s);\n", member, defaultValue, kind);
         return;
     }
     m_textFile.Write(3, "%s = util.SqlValue(util.GetValueOfVariable(\"%s\", values), %s);\n",

@@ -31,8 +31,8 @@ protected:
     // at level 3, not yet run.
     void WriteInsertStatements(const char* valuesTail, const char* identityName);
     // SetValues' lines for one column: the posted value, quoted and its quotes doubled for a
-    // quoted type, checked as a number otherwise; with useDefault the member keeps its
-    // default when nothing is posted.
+    // quoted type, checked as a number otherwise; with useDefault a column given nothing takes
+    // the model's default, whatever an earlier call set.
     void WriteSetValueLines(const Field& field, bool useDefault);
     // The number check of a key: one that is not a number (or none) becomes "NULL", which names
     // no record.

@@ -287,6 +287,10 @@ void TransactionCodeBehindWriter::WriteUpdatePageLoad(int indent)
     m_textFile.Write(
         i + 1, "String m_%s = new UtilHandler().ToSqlNumber(this.Request.Params[\"%s\"], null);\n",
         m_keyId, EscapeCSharpString(m_key));
+    // A grid drawn again after a post offers what the master's choice posted offers.
+    for (const FieldRep* control : TransactionGridWriter::FollowedMasterControls(m_transaction))
+        m_textFile.Write(i + 1, "m_%s = this.Request.Form[\"%s\"];\n", ControlName(*control),
+                         ControlName(*control));
     WriteCodeLines(m_textFile,
                    {
                        {i + 1, "String action = this.Request.Params[\"ACTION\"];"},

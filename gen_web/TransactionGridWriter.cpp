@@ -539,19 +539,48 @@ void TransactionGridWriter::WriteDataCall(const FieldRep& control, const ClassIn
     m_out.Write(0, ");\n");
 }
 
-CString TransactionGridWriter::MasterValueMember(const FieldRep& control) const
+const FieldRep* TransactionGridWriter::FollowedMasterControl(Transaction& transaction,
+                                                             const FieldRep& control)
 {
-    if (!IsUpdatePage())
-        return CString();
     std::vector<FieldRep*> master;
-    m_transaction.GetFieldRepsOfTable(m_transaction.GetBasicTable(), master);
+    transaction.GetFieldRepsOfTable(transaction.GetBasicTable(), master);
     for (const FieldRep* other : master)
     {
         if (other->GetFieldRepData() != nullptr &&
             other->GetFieldRepData()->HasClassRecomputeFor(&control) && HasValueMember(*other))
-            return ControlName(*other);
+            return other;
     }
-    return CString();
+    return nullptr;
+}
+
+std::vector<const FieldRep*> TransactionGridWriter::FollowedMasterControls(Transaction& transaction)
+{
+    std::vector<const FieldRep*> followed;
+    for (Table* table : transaction.GetDetailTables())
+    {
+        std::vector<FieldRep*> controls;
+        transaction.GetFieldRepsOfTable(table, controls);
+        for (const FieldRep* control : controls)
+        {
+            // Only a call with parameters reads the member.
+            const ClassInvokation* call = control->GetFieldRepData() != nullptr
+                                              ? control->GetFieldRepData()->GetDataCall()
+                                              : nullptr;
+            const FieldRep* master = call != nullptr && !call->GetParameterMaps().empty()
+                                         ? FollowedMasterControl(transaction, *control)
+                                         : nullptr;
+            if (master != nullptr && std::ranges::find(followed, master) == followed.end())
+                followed.push_back(master);
+        }
+    }
+    return followed;
+}
+
+CString TransactionGridWriter::MasterValueMember(const FieldRep& control) const
+{
+    const FieldRep* master =
+        IsUpdatePage() ? FollowedMasterControl(m_transaction, control) : nullptr;
+    return master != nullptr ? ControlName(*master) : CString();
 }
 
 void TransactionGridWriter::WriteComboCell(const FieldRep& control, int indent, bool dataRow)

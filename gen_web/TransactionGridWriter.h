@@ -58,6 +58,9 @@ public:
     // when a control before it in that order has that name, its table's name, "_" and its name,
     // upper-cased, so that every control has a method of its own.
     static CString RecomputeEvent(Transaction& transaction, const FieldRep& control);
+    // The master controls whose recompute lists name a grid control and that keep their value in
+    // a member, which the Update page's grids read: each request sets it before it draws them.
+    static std::vector<const FieldRep*> FollowedMasterControls(Transaction& transaction);
 
 private:
     void WriteGridData(int indent, bool update);
@@ -77,9 +80,11 @@ private:
     void WriteDefaultCell(const FieldRep& control, int indent);
     void WriteDataCell(const FieldRep& control, int indent);
     void WriteDefaultValue(const FieldRep& control, int indent);
-    // On the Update page, the master control whose recompute lists name the grid control and
-    // that keeps its value in a member: the call's parameters take that value. Empty otherwise,
-    // and on the Add page, where the master values come with the request.
+    // The master control whose recompute lists name the grid control and that keeps its value in
+    // a member; null when none does.
+    static const FieldRep* FollowedMasterControl(Transaction& transaction, const FieldRep& control);
+    // On the Update page, that control's member: the call's parameters take that value. Empty
+    // otherwise, and on the Add page, where the master values come with the request.
     CString MasterValueMember(const FieldRep& control) const;
     void WriteComboCell(const FieldRep& control, int indent, bool dataRow);
     void WriteDateCell(const FieldRep& control, int indent, bool dataRow);

@@ -8,15 +8,16 @@
 // detail rows numbered with a gap or twice with its message and runs no change, the pages that
 // post their whole form answering on themselves with the values as typed; sound values are
 // stored as typed. A field that the page draws no input for (a hidden one, a detail row's upload
-// and password) is not asked of a post: an Add leaves it empty, an Update keeps it. Every page of
+// and password) is not asked of a post: an Add gives it its default, an Update keeps it. Every page of
 // the record pages (paths below the site, comma-separated) refuses a character no page carries
 // (typed-texts.mjs), and each says what its save did, the pop-up form's pages (by the form's page
 // name) on the page that opened them, a refused save on a page with an upload that the file
 // chosen was not kept (save-messages.mjs); a save untouched keeps what each record holds, and one
-// after the session ended says so (untouched-saves.mjs); no value a request carries in place of
-// another, at every place a page reads the request (the reads, as JSON, that the readers of its
-// Util class do not check), changes what it must not (request-reads.mjs). Prints each failure and
-// exits with their number.
+// after the session ended says so (untouched-saves.mjs); each detail row is stored from its own
+// values and a refused save's grid offers what the master's choice offers (detail-rows.mjs); no
+// value a request carries in place of another, at every place a page reads the request (the
+// reads, as JSON, that the readers of its Util class do not check), changes what it must not
+// (request-reads.mjs). Prints each failure and exits with their number.
 import fs from "node:fs";
 import os from "node:os";
 import path from "node:path";
@@ -26,6 +27,7 @@ import { saveMessages } from "./save-messages.mjs";
 import { typedTexts } from "./typed-texts.mjs";
 import { requestReads } from "./request-reads.mjs";
 import { untouchedSaves } from "./untouched-saves.mjs";
+import { detailRows } from "./detail-rows.mjs";
 
 const [base, log, shots, recordPages, popUpForm, uncheckedReads] = process.argv.slice(2);
 const ui = "BaseModule/UI";
@@ -439,7 +441,7 @@ try {
     await tab.screenshot({ path: `${shots}-RefusedShip.png`, fullPage: true });
     await (await tab.$("#ctl00_KestraneWeavoContent_scan")).uploadFile(manifest);
     await Promise.all([tab.waitForNavigation({ waitUntil: "networkidle0", timeout: 15000 }), tab.click("input[value=Commit]")]);
-    const sailedShip = query("SELECT s.tonnage::numeric, d.item, d.quantity, d.label IS NULL AND d.code IS NULL FROM ship_basic s " +
+    const sailedShip = query("SELECT s.tonnage::numeric, d.item, d.quantity, d.label IS NULL AND d.code = 'Sea''code' FROM ship_basic s " +
         "JOIN ship_detail d ON d.ship_id = s.ship_basic_id WHERE s.note = 'Chromium <ark> &#38;' AND s.scan LIKE '%/manifest.txt' ORDER BY d.ship_detail_id");
     const emptied = "|||undefined undefined|undefined undefined|undefined undefined";
     const saidSailed = await typedShipInTab();
@@ -473,6 +475,7 @@ try {
     await texts.runInChromium(tab, base, shots);
     const pages = recordPages.split(",");
     const popUps = pages.filter((page) => page.endsWith(`/${popUpForm}Add.aspx`) || page.endsWith(`/${popUpForm}Update.aspx`));
+    await detailRows({ tab, base, ui, query, check, shots, pages, popUps });
     await untouchedSaves({ tab, base, ui, pages, popUps, specs: texts.soundSaves(), Client, query, statements, check, shots, login: logIn });
     await saveMessages({ tab, base, pages, popUps, specs: texts.soundSaves(), query, check, shots, login: logIn });
     const tamperer = new Client();

@@ -58,13 +58,13 @@ export function typedTexts({ ui, admin, pageForm, query, statements, check }) {
         };
         const sale = { note: "texts", sold: "05/04/2020", inp1: "1", item1: "bolt", quantity1: "2", price1: "1.5", shipped1: "06/04/2020" };
         const ship = { note: "Skiff", tonnage: "3", inp1: "1", item1: "net", quantity1: "1" };
-        const delivery = { note: "Crates", due: "05/04/2026", inp1: "1", item1: "crate", landed1: "06/04/2026" };
+        const delivery = { note: "Crates", due: "05/04/2026", dock_id: "null", inp1: "1", item1: "crate", landed1: "06/04/2026", bay_id1: "null" };
         const order = { note: "texts", inp1: "1", item1: "ink", document_id1: "null" };
         const accounts = { username: "Username", password: "Password", confirm_password: "Confirm Password",
             new_password: "New Password", personnel_role_id: "Personnel Role" };
         const passwords = { new_password: "Texts-pass1", confirm_password: "Texts-pass1" };
         const shipUpload = { field: "scan", masters: ["note", "tonnage"] };
-        const deliveryUpload = { field: "receipt", masters: ["note", "due"] };
+        const deliveryUpload = { field: "receipt", masters: ["note", "due", "dock_id"] };
         return {
             "categoryadd.aspx": { fields: { ACTION: "ADD", name: "Bolts" } },
             "categoryupdate.aspx": { query: `category_id=${ids.category}`, key: "category_id", fields: { ACTION: "UPDATE", category_id: ids.category, name: "Bolts" } },
@@ -186,9 +186,10 @@ export function typedTexts({ ui, admin, pageForm, query, statements, check }) {
     // and of each row, valid or not, included; and with a character no page carries in a row's
     // item, that item with U+FFFD in its place.
     async function keepTypedDates(ids) {
-        const upload = { field: "receipt", masters: ["note", "due"] };
+        const upload = { field: "receipt", masters: ["note", "due", "dock_id"] };
         const rows = { inp1: "1", item1: "crate", landed1: "31/02/2026", inp2: "2", item2: "box", landed2: "1/2/26",
             inp3: "3", item3: "bag", landed3: "05/04/2026" };
+        const lists = { dock_id: "null", bay_id1: "null", bay_id2: "null", bay_id3: "null" };
         for (const [page, key] of [[`${ui}/deliveryAdd.aspx`, "0"], [`${ui}/deliveryUpdate.aspx?delivery_basic_id=${ids.delivery}`, ids.deliveryRow]]) {
             for (const [label, fields, message, shown] of [
                 ["a master date", { due: "1/2/26", landed1: "05/04/2026" }, "Please select valid due"],
@@ -197,7 +198,7 @@ export function typedTexts({ ui, admin, pageForm, query, statements, check }) {
                     "Please enter item in row no 2 without control characters (one is at character 3)", { item2: "bo\ufffdx" }],
             ]) {
                 const typed = { note: "Crates", ...rows, id1: key, id2: "0", id3: "0", ...fields };
-                const { answer, message: said } = await post(page, { ACTION: page.includes("Add") ? "ADD" : "UPDATE", ...typed }, upload);
+                const { answer, message: said } = await post(page, { ACTION: page.includes("Add") ? "ADD" : "UPDATE", ...lists, ...typed }, upload);
                 const expected = JSON.stringify(Object.entries({ ...typed, ...shown }).sort());
                 check(answer.status === 200 && said === message && shownDelivery(answer.text) === expected,
                     `${page} with ${label}: ${answer.status} "${said}" showing ${shownDelivery(answer.text)}`);
@@ -219,8 +220,8 @@ export function typedTexts({ ui, admin, pageForm, query, statements, check }) {
         await saved("documentAdd.aspx", { ACTION: "ADD", title: "Deed" }, { field: "scan", masters: ["title"] });
         await saved("shipAdd.aspx", { ACTION: "ADD", note: "Skiff", tonnage: "3", inp1: "1", id1: "0", item1: "net", quantity1: "1" },
             { field: "scan", masters: ["note", "tonnage"] });
-        await saved("deliveryAdd.aspx", { ACTION: "ADD", note: "Crates", due: "05/04/2026", inp1: "1", id1: "0", item1: "crate", landed1: "5/4/2026" },
-            { field: "receipt", masters: ["note", "due"] });
+        await saved("deliveryAdd.aspx", { ACTION: "ADD", note: "Crates", due: "05/04/2026", dock_id: "null", inp1: "1", id1: "0", item1: "crate",
+            landed1: "5/4/2026", bay_id1: "null" }, { field: "receipt", masters: ["note", "due", "dock_id"] });
         await saved("pickAdd.aspx", { ACTION: "ADD", note: "picked", kind_1_choice: "null", kind_15_choice: "null", kept_float: "", memo: "" });
         const last = (table, key) => `(SELECT max(${key}) FROM ${table})`;
         const values = query("SELECT (SELECT min(category_id) FROM category), (SELECT min(product_id) FROM product), " +

@@ -1,10 +1,14 @@
 #include "entities/AspFile.h"
+#include "entities/Class.h"
+#include "entities/ClassInvokation.h"
 #include "entities/Designation.h"
 #include "entities/Form.h"
 #include "entities/FormInterface.h"
+#include "entities/Function.h"
 #include "entities/Transaction.h"
 #include "gen_web/PageControls.h"
 #include "gen_web/PageFileKinds.h"
+#include "model/EventRecmpFields.h"
 #include "model/Field.h"
 #include "model/FieldRep.h"
 #include "model/FieldRepData.h"
@@ -24,6 +28,7 @@
 #include <regex>
 #include <sstream>
 #include <string>
+#include <tuple>
 #include <utility>
 #include <vector>
 
@@ -105,6 +110,18 @@ void SetReadOnly(const FormInterface& page, int fileKind, const Table& table, co
     file.FindFieldVisibility(shown)->SetVisibilityKind(FieldVisibility::ReadOnly);
 }
 
+// A column of the table that may be NULL, a foreign key to foreign when it is given.
+Field* AddNullableColumn(Table& table, const std::string& name, int type, Field* foreign)
+{
+    auto* field = new Field;
+    field->Set(name.c_str(), name.c_str(), type, type == FieldTypeInt ? 4 : 8, 0, foreign, "",
+               /*keyFlag=*/false, /*foreignKeyFlag=*/foreign != nullptr, /*allowNullFlag=*/true,
+               /*keyColumnMark=*/false, /*frontFieldFlag=*/false);
+    field->SetTable(&table);
+    table.AddField(field);
+    return field;
+}
+
 // "pick": a choice of a category in each kind of lookup that a page offers (by the program's own
 // list of control kinds), a text area and a float that its Update page does not show; its menu
 // for the administrator.
@@ -115,23 +132,15 @@ void AddPicks(ForgeonProject& project)
     const Table& category = *base.FindTableByName(categoryName);
     Table* picks = NewTable("pick", Table::masterKind, {"note"});
     std::vector<std::pair<Field*, int>> lookups;
-    const auto add = [picks](const std::string& name, int type, Field* foreign)
-    {
-        auto* field = new Field;
-        field->Set(name.c_str(), name.c_str(), type, type == FieldTypeInt ? 4 : 8, 0, foreign, "",
-                   /*keyFlag=*/false, /*foreignKeyFlag=*/foreign != nullptr, /*allowNullFlag=*/true,
-                   /*keyColumnMark=*/false, /*frontFieldFlag=*/false);
-        field->SetTable(picks);
-        picks->AddField(field);
-        return field;
-    };
     for (int kind = 0; kind < FieldRepData::ControlKindCount; ++kind)
         if (IsComboControlKind(kind))
-            lookups.emplace_back(add("kind_" + std::to_string(kind) + "_choice", FieldTypeInt,
-                                     category.GetPrimaryKeyField()),
+            lookups.emplace_back(AddNullableColumn(*picks,
+                                                   "kind_" + std::to_string(kind) + "_choice",
+                                                   FieldTypeInt, category.GetPrimaryKeyField()),
                                  kind);
-    Field* kept = add("kept_float", FieldTypeFloat, nullptr);
-    lookups.emplace_back(add("memo", FieldTypeText, nullptr), FieldRepData::TextArea);
+    Field* kept = AddNullableColumn(*picks, "kept_float", FieldTypeFloat, nullptr);
+    lookups.emplace_back(AddNullableColumn(*picks, "memo", FieldTypeText, nullptr),
+                         FieldRepData::TextArea);
     base.AddTable(picks);
     Form* form = TableFormCreator(picks, &project).CreateForm();
     for (const auto& [field, kind] : lookups)
@@ -144,6 +153,59 @@ void AddPicks(ForgeonProject& project)
     base.GetDesignations().front()->AddMenu(base.FindMenuByName("Pick"));
 }
 
+// Defaults of detail columns on each master-detail page kind (one posting by script, one posting
+// its whole form with an upload): numbers, texts, dates, a text that the page does not post.
+void AddDetailDefaults(Module& base)
+{
+    for (const auto& [table, field, value] : {std::tuple{"sale_detail", "price", "2.5"},
+                                              {"sale_detail", "shipped", "12/31/2003"},
+                                              {"order_detail", "item", "Owner's \"best\""},
+                                              {"ship_detail", "quantity", "1"},
+                                              {"ship_detail", "code", "Sea'code"},
+                                              {"delivery_detail", "landed", "01/02/2003"}})
+    {
+        CString name = table;
+        base.FindTableByName(name)->FindFieldByName(CString(field))->SetDefaultValue(value);
+    }
+}
+
+// The delivery's "dock_id", a category chosen in a list, and its rows' "bay_id", a list of the
+// category that the dock names, drawn again as the dock changes.
+void AddDocks(ForgeonProject& project)
+{
+    Module& base = *project.GetBaseModule();
+    CString categoryName = "category", deliveries = "delivery_basic", lines = "delivery_detail";
+    Table& category = *base.FindTableByName(categoryName);
+    Class* categories = project.GetClassForTable(&category, false);
+    std::vector<Transaction*> delivery;
+    base.GetTransactionsForTable(base.FindTableByName(deliveries), delivery);
+    const auto addList = [&](CString& tableName, const char* name, const char* function)
+    {
+        Field* field = AddNullableColumn(*base.FindTableByName(tableName), name, FieldTypeInt,
+                                         category.GetPrimaryKeyField());
+        auto* data = new FieldRepData;
+        data->SetControlKind(FieldRepData::ComboBox);
+        data->SetCaption(name);
+        auto* call = new ClassInvokation;
+        call->SetFunction(categories, categories->FindFunctionByName(function));
+        data->SetDataCall(call);
+        data->SetFrontField(category.FindFieldByName(CString("name")));
+        data->SetBackField(category.GetPrimaryKeyField());
+        auto* control = new FieldRep(field);
+        control->AttachFieldRepData(data);
+        delivery.at(0)->AddFieldRep(control);
+        return control;
+    };
+    FieldRep* dock = addList(deliveries, "dock_id", "SelectAllRecords");
+    FieldRep* bay = addList(lines, "bay_id", "SelectRecord");
+    Function* selectRecord = categories->FindFunctionByName("SelectRecord");
+    bay->GetFieldRepData()->GetDataCall()->AddParameterMap(selectRecord->GetParameters().at(0),
+                                                           dock->GetField());
+    auto* onChange = new EventRecmpFields;
+    onChange->AddClassRecompute(bay);
+    dock->GetFieldRepData()->AddEventRecmpFields(onChange);
+}
+
 // The site served on a database built by the project's PostgreSQL script: every page kind that
 // stores a record, in Chromium and from a plain HTTP client, refuses what it cannot read as
 // typed, what the post left out, a blank required field, rows numbered with a gap or twice and a
@@ -153,10 +215,13 @@ void AddPicks(ForgeonProject& project)
 // Update and Delete says what it did, pop-ups' (the categories') on the page that opened them, and
 // a refused save on a page with an upload says that the file chosen was not kept. A save untouched
 // keeps what every record holds, a choice of a deleted record and a float beyond a typed number's
-// digits among them, and a save after the session ended says so and stores nothing.
-// The typed records, the laden ships and the deliveries, dates day first (a date shown on a page
-// is not the form the database reads); the categories' pages open in a window of their own;
-// read-only on their Update pages: a product's note and an order row's item. The categories' form.
+// digits among them, and a save after the session ended says so and stores nothing. Each detail
+// row is stored from its own values, an empty column taking its default, and a refused save's
+// grid offers what the master's choice offers.
+// The typed records, the laden ships and the deliveries with their docks, dates day first (a date
+// shown on a page is not the form the database reads), detail columns with defaults; the
+// categories' pages open in a window of their own; read-only on their Update pages: a product's
+// note and an order row's item. The categories' form.
 Form& AddKeptRecords(GuardProject& fixture)
 {
     fixture.AddTypedRecords();
@@ -164,6 +229,8 @@ Form& AddKeptRecords(GuardProject& fixture)
     fixture.AddDeliveries();
     fixture.Project().SetDateFormat("dd/mm/yyyy");
     Module& base = *fixture.Project().GetBaseModule();
+    AddDetailDefaults(base);
+    AddDocks(fixture.Project());
     CString category = "category", product = "product", orders = "order_basic",
             rows = "order_detail";
     Form* categories = base.GetMasterFormForTable(base.FindTableByName(category), false);
@@ -195,7 +262,9 @@ TEST(KeptRecordsSite, RecordsAreStoredAsTypedOrRefused)
 }
 
 // A user who keeps Update pages that earlier builds wrote for this site (in the project's
-// _modifiedCode) gets a site that compiles: the support classes keep every member they call.
+// _modifiedCode) gets a site that compiles: the support classes keep every member they call. The
+// pages of the build before a kept column became a value of its own, saved untouched under mono on
+// a database of their own, keep what the records hold.
 TEST(KeptRecordsSite, UpdatePagesOfEarlierBuildsCompileWithTheClassesWrittenNow)
 {
     GuardProject fixture;
@@ -203,17 +272,39 @@ TEST(KeptRecordsSite, UpdatePagesOfEarlierBuildsCompileWithTheClassesWrittenNow)
     served_site::GeneratedSite site(fixture.Project(), fixture.Root());
     site.Write();
     ASSERT_FALSE(testing::Test::HasFatalFailure());
-    const std::filesystem::path earlier =
-        std::filesystem::path(WEAVO_TEST_DATA) / "site" / "EarlierPages";
-    for (const auto& build : std::filesystem::directory_iterator(earlier))
+    const std::filesystem::path data = std::filesystem::path(WEAVO_TEST_DATA) / "site";
+    // The build's pages in place of those written now.
+    const auto pagesOf = [](const std::filesystem::path& build)
     {
-        SCOPED_TRACE(build.path().filename().string());
         std::map<std::string, std::filesystem::path> replacements;
-        for (const auto& page : std::filesystem::directory_iterator(build.path()))
+        for (const auto& page : std::filesystem::directory_iterator(build))
             replacements["basemodule/ui/" + served_site::Lowered(page.path().filename().string())] =
                 page.path();
+        return replacements;
+    };
+    for (const auto& build : std::filesystem::directory_iterator(data / "EarlierPages"))
+    {
+        SCOPED_TRACE(build.path().filename().string());
+        const auto replacements = pagesOf(build.path());
         EXPECT_EQ(9u, replacements.size());
         site.CheckAndCompile(replacements);
     }
+    auto kept = pagesOf(data / "EarlierPages" / "MarkedKeptTexts");
+    kept["util/dbhandler.cs"] = data / "PostgresDBHandler.cs";
+    site.CheckAndCompile(kept);
+    fixture.Project().SetSqlServerDatabase(0);
+    served_site::UseNewDatabase("earlier_pages");
+    std::filesystem::path log;
+    served_site::CreateSiteDatabase(fixture.Project(), fixture.Root(), log);
+    ASSERT_FALSE(testing::Test::HasFatalFailure());
+    const std::filesystem::path bin = fixture.Root() / "Guard" / "Guard" / "bin";
+    const ToolResult compile = RunTool(
+        "mcs -out:" + ShellQuoted(bin / "EarlierPagesCheck.exe") +
+        " -r:System.Web -r:System.Data -r:" + ShellQuoted(bin / "Guard.dll") + " " +
+        ShellQuoted(std::filesystem::path(WEAVO_TEST_DATA) / "gen_web" / "PostedRequest.cs") + " " +
+        ShellQuoted(data / "EarlierPagesCheck.cs"));
+    ASSERT_EQ(0, compile.exitCode) << compile.output;
+    const ToolResult run = RunTool("mono " + ShellQuoted(bin / "EarlierPagesCheck.exe"));
+    EXPECT_EQ("all checks passed\n", run.output);
 }
 } // namespace

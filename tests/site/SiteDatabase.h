@@ -56,6 +56,23 @@ inline void CreateSiteDatabase(ForgeonProject& project, const std::filesystem::p
     WriteHostFile(log, "");
     ::setenv("WEAVO_SQL_LOG", log.c_str(), 1);
 }
+// A new database of that name on the cluster, which the site's database class and the
+// project's tables made from then on use.
+inline void UseNewDatabase(const std::string& name)
+{
+    const std::string database = EnvironmentValue("WEAVO_PG_DATABASE");
+    const ToolResult made = RunTool("psql -X -q -v ON_ERROR_STOP=1 -h 127.0.0.1 -U postgres -p " +
+                                    EnvironmentValue("WEAVO_PG_PORT") + " -d " + database + " -c " +
+                                    ShellQuoted("CREATE DATABASE " + name));
+    ASSERT_EQ(0, made.exitCode) << made.output;
+    std::string odbc = EnvironmentValue("WEAVO_PG_ODBC");
+    const std::string named = "Database=" + database + ";";
+    ASSERT_NE(std::string::npos, odbc.find(named)) << odbc;
+    odbc.replace(odbc.find(named), named.size(), "Database=" + name + ";");
+    ::setenv("WEAVO_PG_ODBC", odbc.c_str(), 1);
+    ::setenv("WEAVO_PG_DATABASE", name.c_str(), 1);
+}
+
 // The project's site written and compiled for PostgreSQL, its database made on the cluster, and
 // the site served to the browser tests' script with the statement log, the screenshot prefix
 // (a name in the program's folder) and the arguments that the written site gives.

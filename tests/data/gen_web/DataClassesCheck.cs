@@ -37,6 +37,16 @@ public class DataClassesCheck
         Check("record key refused", "SELECT * FROM customer WHERE customer_id = NULL AND customer.Is_Deleted = 'N'");
         customer.SelectRecord("12");
         Check("record key", "SELECT * FROM customer WHERE customer_id = 12 AND customer.Is_Deleted = 'N'");
+        // Each call decides every column from its own values: one given nothing takes the model's
+        // default, never what an earlier call left (a typed value, a column kept).
+        UtilHandler util = new UtilHandler();
+        foreach (Object[,] given in new Object[][,] { new Object[,] { { "cname", "b" } }, new Object[,] { { "cname", "b" }, { "credit_limit", "" }, { "remark", "" } } })
+        {
+            customer.SetValues(new Object[,] { { "cname", "a" }, { "credit_limit", "7" }, { "remark", util.Kept("[customer]", "[remark]", "[customer_id]", "4") } });
+            customer.SetValues(given);
+            customer.HandleAdd();
+            Check("defaults after a typed and a kept value", "INSERT INTO customer(Is_Deleted,cname,credit_limit,remark) VALUES(N'N',N'b',100,N'Owner''s \"best\"');");
+        }
 
         _orders orders = new _orders();
         orders.SelectRecordForcustomer_id("3 OR 1=1");
@@ -50,13 +60,17 @@ public class DataClassesCheck
         sale.SetPrimaryKey("8 OR 1=1");
         sale.HandleDelete();
         Check("master key refused", "DELETE FROM sale_basic WHERE sale_basic_id = NULL");
+        sale.SetValues(new Object[,] { { "sdate", "01/02/2003" }, { "remark", "typed" } });
+        sale.SetValues(new Object[,] { { "sdate", "" } });
+        sale.SetPrimaryKey("8");
+        sale.HandleUpdate();
+        Check("a master-detail class's default after a typed value", "UPDATE sale_basic SET sdate = null,remark = N'n/a' WHERE sale_basic_id = 8");
         _sale_detail detail = new _sale_detail();
         detail.SetValues(new string[,] { { "sale_id", "1)--" }, { "item", attack }, { "amount", "2.5" } });
         detail.HandleAdd();
         Check("detail link refused",
               "INSERT INTO sale_detail(sale_id,item,amount,customer_id) VALUES(null,N'''; DROP TABLE x; --',2.5,null);");
 
-        UtilHandler util = new UtilHandler();
         _useraccount account = new _useraccount();
         account.SetValues(new string[,] { { "username", "o'neil" }, { "password", "pw'1" }, { "personnel_role_id", "2" } });
         bool free = account.HandlePreAdd();

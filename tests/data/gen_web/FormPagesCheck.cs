@@ -35,15 +35,10 @@ public class FormPagesCheck
     // host, so its members are set here.
     static object NewPage(Type pageType, object dataObject, string query)
     {
-        HttpContext context = new HttpContext(PostedRequest.Of(query),
-                                              new HttpResponse(new StringWriter()));
-        object page = FormatterServices.GetUninitializedObject(pageType);
+        HttpContext context;
+        object page = PostedRequest.PageOf(pageType, query, out context);
         BindingFlags members = BindingFlags.NonPublic | BindingFlags.Instance;
-        Type basePage = typeof(System.Web.UI.Page);
-        basePage.GetField("_context", members).SetValue(page, context);
-        basePage.GetField("_request", members).SetValue(page, context.Request);
-        basePage.GetField("_response", members).SetValue(page, context.Response);
-        basePage.GetField("scriptManager", members).SetValue(page, Activator.CreateInstance(
+        typeof(System.Web.UI.Page).GetField("scriptManager", members).SetValue(page, Activator.CreateInstance(
             typeof(System.Web.UI.ClientScriptManager), members, null, new object[] { page }, null));
         pageType.GetField("m_" + dataObject.GetType().Name.TrimStart('_'), members).SetValue(page, dataObject);
         pageType.GetField("m_messageString", members).SetValue(page, "");

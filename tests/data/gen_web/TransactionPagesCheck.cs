@@ -41,14 +41,9 @@ public class TransactionPagesCheck
     // posted value of its name; the request has an empty session and is the administrator's.
     static object NewPage(Type pageType, string query)
     {
-        HttpContext context = new HttpContext(PostedRequest.Of(query),
-                                              new HttpResponse(new StringWriter()));
-        object page = FormatterServices.GetUninitializedObject(pageType);
+        HttpContext context;
+        object page = PostedRequest.PageOf(pageType, query, out context);
         BindingFlags members = BindingFlags.NonPublic | BindingFlags.Instance;
-        Type basePage = typeof(System.Web.UI.Page);
-        basePage.GetField("_context", members).SetValue(page, context);
-        basePage.GetField("_request", members).SetValue(page, context.Request);
-        basePage.GetField("_response", members).SetValue(page, context.Response);
         SessionStateUtility.AddHttpSessionStateToContext(context, new HttpSessionStateContainer(
             "check", new SessionStateItemCollection(), new HttpStaticObjectsCollection(), 20, true,
             HttpCookieMode.UseCookies, SessionStateMode.InProc, false));

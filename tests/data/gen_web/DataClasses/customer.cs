@@ -74,11 +74,13 @@ namespace Shop
 			string credit_limit = util.SqlValue(util.GetValueOfVariable("credit_limit", values), UtilHandler.SQL_NUMBER);
 			if (credit_limit != "null")
 				m_credit_limit = credit_limit;
+			else
+				m_credit_limit = util.SqlValue("100", UtilHandler.SQL_NUMBER);
 			string remark = util.SqlValue(util.GetValueOfVariable("remark", values), UtilHandler.SQL_TEXT);
 			if (remark != "null")
 				m_remark = remark;
 			else
-				m_remark = "N'" + util.ReplaceSingleQuoteInString(m_remark) + "'";
+				m_remark = "N'" + util.ReplaceSingleQuoteInString("Owner's \"best\"") + "'";
 			m_Is_Deleted= "N'N'";
 		}
 

@@ -73,7 +73,7 @@ namespace Shop
 			if (remark != "null")
 				m_remark = remark;
 			else
-				m_remark = "N'" + util.ReplaceSingleQuoteInString(m_remark) + "'";
+				m_remark = "N'" + util.ReplaceSingleQuoteInString("n/a") + "'";
 		}
 
 		public void SetPrimaryKey(String id)

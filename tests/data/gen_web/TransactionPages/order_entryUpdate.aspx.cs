@@ -40,6 +40,7 @@ namespace Shop
 				Response.Redirect(refusedUrl);
 
 			String m_order_basic_id = new UtilHandler().ToSqlNumber(this.Request.Params["order_basic_id"], null);
+			m_customer_id = this.Request.Form["customer_id"];
 			String action = this.Request.Params["ACTION"];
 			if (action != null && action.Equals("UPDATE"))
 				handleUpdate();
