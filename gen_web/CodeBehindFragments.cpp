@@ -538,7 +538,7 @@ void CodeBehindFragments::WriteTextColumnFill(const FieldRep& control, int inden
 {
     WriteColumnCondition(control, indent);
     m_out.Write(indent + 1, "this.%s.Text = %s;\n", ControlName(control),
-                ShownValue(control, "r[j]", /*detailRow=*/false));
+                ShownValue(control, "r[j]"));
     m_out.Write(indent, "}\n");
 }
 
@@ -546,7 +546,7 @@ void CodeBehindFragments::WriteValueColumnFill(const FieldRep& control, int inde
 {
     WriteColumnCondition(control, indent);
     m_out.Write(indent + 1, "this.%s.Value = %s;\n", ControlName(control),
-                ShownValue(control, "r[j]", /*detailRow=*/false));
+                ShownValue(control, "r[j]"));
     m_out.Write(indent, "}\n");
 }
 
@@ -590,28 +590,12 @@ const char* CodeBehindFragments::ShownForm(const FieldRep& control) const
     return nullptr;
 }
 
-CString CodeBehindFragments::ShownItems(const FieldRep& control, bool detailRow) const
-{
-    // A radio list of a form shows its last item for a value that is none of them; a row's shows
-    // none.
-    if (detailRow || ControlKind(control) != FieldRepData::RadioButton)
-        return "null";
-    CString items;
-    for (const RadioItem& item : GetRadioItems(*control.GetFieldRepData()))
-        items +=
-            CString(items.IsEmpty() ? "" : ", ") + "\"" + EscapeCSharpString(item.value) + "\"";
-    return "new String[] { " + items + " }";
-}
-
-CString CodeBehindFragments::ShownValue(const FieldRep& control, const char* value,
-                                        bool detailRow) const
+CString CodeBehindFragments::ShownValue(const FieldRep& control, const char* value) const
 {
     const char* shown = ShownForm(control);
     if (shown == nullptr)
         return CString(value) + ".ToString()";
-    const CString items = ShownItems(control, detailRow);
-    return CString("new UtilHandler().Shown(") + value + ", " + shown +
-           (items == "null" ? CString() : ", " + items) + ")";
+    return CString("new UtilHandler().Shown(") + value + ", " + shown + ")";
 }
 
 CString CodeBehindFragments::KeptValue(const FieldRep& control, const CString& id) const
@@ -638,21 +622,19 @@ CString CodeBehindFragments::KeptValue(const FieldRep& control, const CString& i
 }
 
 CString CodeBehindFragments::KeptIfSentBackTest(const FieldRep& control, const CString& source,
-                                                const CString& record, const CString& id,
-                                                bool detailRow) const
+                                                const CString& record, const CString& id) const
 {
     const char* shown = ShownForm(control);
     if (shown == nullptr)
         return CString();
     const CString kept = KeptValue(control, id);
     const CString column = ColumnName(control);
-    const CString items = ShownItems(control, detailRow);
     std::string test;
     test.reserve(source.GetLength() + record.GetLength() + column.GetLength() + kept.GetLength() +
-                 items.GetLength() + 64);
+                 64);
     test.append("util.KeptIfSentBack(").append(source.str()).append(", ").append(record.str());
     test.append(", \"").append(column.str()).append("\", ").append(shown).append(", ");
-    test.append(items.str()).append(", ").append(kept.str()).append(")");
+    test.append(kept.str()).append(")");
     return CString(std::move(test));
 }
 
@@ -739,7 +721,7 @@ void CodeBehindFragments::WriteCheckBoxColumnFill(const FieldRep& control, int i
 {
     WriteColumnCondition(control, indent);
     m_out.Write(indent + 1, "this.%s.Checked = %s != null;\n", ControlName(control),
-                ShownValue(control, "r[j]", /*detailRow=*/false));
+                ShownValue(control, "r[j]"));
     m_out.Write(indent, "}\n");
 }
 
@@ -749,9 +731,9 @@ void CodeBehindFragments::WriteRadioColumnFill(const FieldRep& control, int inde
     WriteColumnCondition(control, indent);
     m_out.Write(indent + 1, "string rad_%s = r[j].ToString();\n", name);
     m_out.Write(indent + 1, "rad_%s = rad_%s.Trim();\n", name, name);
-    if (!GetRadioItems(*control.GetFieldRepData()).empty())
-        m_out.Write(indent + 1, "this.%s.SelectedValue = %s;\n", name,
-                    ShownValue(control, "r[j]", /*detailRow=*/false));
+    // A value that is none of the items checks none.
+    m_out.Write(indent + 1, "new ControlFieldHandler().SelectShownItem(this.%s, %s);\n", name,
+                ShownValue(control, "r[j]"));
     m_out.Write(indent + 1, "m_%s = rad_%s;\n", name, name);
     m_out.Write(indent, "}\n");
 }
@@ -955,16 +937,37 @@ void CodeBehindFragments::WriteDeleteKeyRefusal(int indent)
     m_out.Write(indent + 1, "m_messageString = \"Can not Delete Record!\";\n");
 }
 
-CString OfferedKeyRefusal(const FieldRep& control, const CString& refusal, const char* row)
+CString TypedItemArrays(const FieldRep& control, bool withTexts)
 {
-    const Field* back = OfferedKeyField(control);
-    if (back == nullptr)
+    CString values;
+    CString texts;
+    for (const RadioItem& item : GetTypedItems(control))
+    {
+        const char* separator = values.IsEmpty() ? "" : ", ";
+        values += separator + CString("\"") + EscapeCSharpString(item.value) + "\"";
+        texts += separator + CString("\"") + EscapeCSharpString(item.text) + "\"";
+    }
+    return "new String[] { " + values + " }" +
+           (withTexts ? ", new String[] { " + texts + " }" : CString());
+}
+
+CString OfferedChoiceRefusal(const FieldRep& control, const CString& refusal, const char* row)
+{
+    CString test;
+    if (!GetTypedItems(control).empty())
+        test = "new UtilHandler().UnofferedItemRefusal(" +
+               TypedItemArrays(control, /*withTexts=*/false) + ", " + ControlName(control);
+    else if (const Field* back = OfferedKeyField(control))
+    {
+        const Table* table = back->GetTable();
+        test = "new UtilHandler().UnofferedKeyRefusal(\"" + table->GetTableName() + "\", \"" +
+               back->GetFieldName() + "\", " + ControlName(control) + ", " +
+               (table->FindFieldByName(Field::deletedFlagName) != nullptr ? "true" : "false");
+    }
+    else
         return CString();
-    const Table* table = back->GetTable();
-    return "new UtilHandler().UnofferedKeyRefusal(\"" + table->GetTableName() + "\", \"" +
-           back->GetFieldName() + "\", " + ControlName(control) + ", " +
-           (table->FindFieldByName(Field::deletedFlagName) != nullptr ? "true" : "false") + ", " +
-           refusal + ", \"" + EscapeCSharpString(MessageCaption(control)) + "\", " + row + ")";
+    return test + ", " + refusal + ", \"" + EscapeCSharpString(MessageCaption(control)) + "\", " +
+           row + ")";
 }
 
 void CodeBehindFragments::WriteKeyRefusal(const CString& test, int lineIndent, int indent)
@@ -973,10 +976,15 @@ void CodeBehindFragments::WriteKeyRefusal(const CString& test, int lineIndent, i
     m_out.Write(indent + 1, "m_messageString = keyRefusal;\n");
 }
 
-bool HasOfferedKey(const std::vector<FieldRep*>& controls)
+bool HasOfferedChoice(const std::vector<FieldRep*>& controls)
 {
     return std::ranges::any_of(controls, [](const FieldRep* control)
-                               { return OfferedKeyField(*control) != nullptr; });
+                               { return ChecksOfferedChoice(*control); });
+}
+
+bool ChecksOfferedChoice(const FieldRep& control)
+{
+    return OfferedKeyField(control) != nullptr || !GetTypedItems(control).empty();
 }
 
 void CodeBehindFragments::WriteOfferedKeyRefusals(const std::vector<FieldRep*>& controls,
@@ -986,7 +994,7 @@ void CodeBehindFragments::WriteOfferedKeyRefusals(const std::vector<FieldRep*>& 
     bool atLine = !afterElse;
     for (const FieldRep* control : controls)
     {
-        const CString test = OfferedKeyRefusal(*control, refusal, "null");
+        const CString test = OfferedChoiceRefusal(*control, refusal, "null");
         if (test.IsEmpty())
             continue;
         WriteKeyRefusal(test, atLine ? indent : 0, indent);

@@ -123,12 +123,12 @@ public:
                           const char* itemText = "None", const char* itemValue = "null");
     // In the Add page's Page_Load: every date control set to today.
     void WriteDateDefaults(const std::vector<FieldRep*>& controls, int indent);
-    // A combo's value must be one that the page offers: a key of a record of its table that is
-    // not deleted, or the column kept. Writes, at the indent (none after an "else " already
-    // written), for each of the controls whose combo takes its values from a table's key, "if" its
-    // named local is not offered, the local keyRefusal set to the refusal (the C# expression
-    // refusal and the field) and the message set to it one level deeper, and "else " before the
-    // line that follows; only the indent when no combo takes its values from a key.
+    // A list's value must be one that the page offers: a key of a record of its table that is
+    // not deleted, one of its typed-in items, or the column kept. Writes, at the indent (none
+    // after an "else " already written), for each of the controls whose value is checked
+    // (ChecksOfferedChoice), "if" its named local is not offered, the local keyRefusal set to the
+    // refusal (the C# expression refusal and the field) and the message set to it one level
+    // deeper, and "else " before the line that follows; only the indent when none is checked.
     void WriteOfferedKeyRefusals(const std::vector<FieldRep*>& controls, int indent,
                                  const CString& refusal, bool afterElse);
     // "if" the C# expression test, a refusal or null, sets the local keyRefusal, at lineIndent
@@ -155,12 +155,9 @@ public:
     // box's "on" when checked); null for a control whose post does not tell (an upload, a
     // password, which the page never shows).
     const char* ShownForm(const FieldRep& control) const;
-    // The C# expression of the items of a radio list of a form (UtilHandler's Shown), "null" for
-    // any other control and in a detail row.
-    CString ShownItems(const FieldRep& control, bool detailRow) const;
     // The C# expression of what the control shows for the stored value of the C# expression value
     // (an object), by its ShownForm.
-    CString ShownValue(const FieldRep& control, const char* value, bool detailRow) const;
+    CString ShownValue(const FieldRep& control, const char* value) const;
     // The C# expression of the control's column kept as it stands in the record whose key the
     // C# expression id holds (UtilHandler's Kept), with a local "util".
     CString KeptValue(const FieldRep& control, const CString& id) const;
@@ -168,7 +165,7 @@ public:
     // back what the page shows for the stored value in the DataTable record (its first row; null
     // without one), else null; empty when the control's post does not tell.
     CString KeptIfSentBackTest(const FieldRep& control, const CString& source,
-                               const CString& record, const CString& id, bool detailRow) const;
+                               const CString& record, const CString& id) const;
 
 private:
     // The module login page, relative to a page of the module's UI folder.
@@ -216,12 +213,19 @@ bool HasComboControl(const std::vector<FieldRep*>& controls);
 // is looked up: the table and key whose key the value is (null, null for a combo that does not
 // take its values from a key), and the front field (ControlFieldHandler's StoredChoiceText).
 CString StoredChoiceLookup(const FieldRep& control);
+// The C# arrays of the control's typed-in items (GetTypedItems): their values, then with
+// withTexts their display texts.
+CString TypedItemArrays(const FieldRep& control, bool withTexts);
+// A save checks that the control's value is one that its list offers: a key of its table, or one
+// of its typed-in items.
+bool ChecksOfferedChoice(const FieldRep& control);
 // The C# expression of the refusal (the C# expression refusal and the field, in the row of the C#
-// expression row) when the control's named local is not a key that its list offers, else null
-// (UtilHandler's UnofferedKeyRefusal); empty when its combo does not take its values from a key.
-CString OfferedKeyRefusal(const FieldRep& control, const CString& refusal, const char* row);
-// Some of the controls' combos take their values from a table's key.
-bool HasOfferedKey(const std::vector<FieldRep*>& controls);
+// expression row) when the control's named local is not a choice that its list offers, else null
+// (UtilHandler's UnofferedKeyRefusal, UnofferedItemRefusal); empty when the save does not check
+// the control's value (ChecksOfferedChoice).
+CString OfferedChoiceRefusal(const FieldRep& control, const CString& refusal, const char* row);
+// Some of the controls' values are checked against the choices that their lists offer.
+bool HasOfferedChoice(const std::vector<FieldRep*>& controls);
 // The generated test, in a page's code, that the session's role m_role may act on the page's
 // records: false on a page that only a report's rows lead it to.
 const char* RoleMayActTest();

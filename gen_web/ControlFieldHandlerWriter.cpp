@@ -17,7 +17,9 @@ void ControlFieldHandlerWriter::Write()
     WriteSetSelectedItemForEditable();
     WriteGetValueFromDataTable();
     WriteSelectStoredChoice();
+    WriteTypedItems();
     m_file.Write(1, "}\n");
+    WriteLineFedTextArea();
     m_file.Write(0, "}\n");
 }
 
@@ -27,6 +29,8 @@ void ControlFieldHandlerWriter::WriteHead()
                                {0, "using System;"},
                                {0, "using System.Data;"},
                                {0, "using System.Data.SqlClient;"},
+                               {0, "using System.Web.UI;"},
+                               {0, "using System.Web.UI.HtmlControls;"},
                                {0, "using System.Web.UI.WebControls;"},
                                {0, ""},
                                {0, ""},
@@ -204,6 +208,67 @@ void ControlFieldHandlerWriter::WriteSelectStoredChoice()
             {4, "text += \" (deleted)\";"},
             {3, "return text;"},
             {2, "}"},
+        });
+}
+
+void ControlFieldHandlerWriter::WriteTypedItems()
+{
+    WriteCodeLines(
+        m_file,
+        {
+            {2, "//Adds to the list an item for each typed-in text, with the value stored for it"},
+            {2, "public void AddTypedItems(ListControl list, String[] values, String[] texts)"},
+            {2, "{"},
+            {3, "for (int i = 0; i < values.Length; i++)"},
+            {4, "list.Items.Add(new ListItem(texts[i], values[i]));"},
+            {2, "}"},
+            {2, "//Checks the item of a radio list that shows the value; none where the list has "
+                "no such item"},
+            {2, "public void SelectShownItem(ListControl list, String value)"},
+            {2, "{"},
+            {3, "list.ClearSelection();"},
+            {3, "ListItem item = list.Items.FindByValue(value);"},
+            {3, "if (item != null)"},
+            {4, "item.Selected = true;"},
+            {2, "}"},
+            {2, "//Writes a grid row's combo of typed-in items: None, each item, the one of the "
+                "stored value (as a"},
+            {2, "//grid row holds it, made XML) selected, and a stored value that is none of them "
+                "as an item of"},
+            {2, "//its own (as SelectStoredChoice adds it)"},
+            {2, "public void WriteTypedGridChoices(ReportXMLWriter w, String[] values, String[] "
+                "texts, String stored)"},
+            {2, "{"},
+            {3, "UtilHandler util = new UtilHandler();"},
+            {3, "int chosen = Array.IndexOf(Array.ConvertAll(values, util.ConvertToXML), stored);"},
+            {3, "bool none = String.IsNullOrEmpty(stored) || stored == \"null\";"},
+            {3, "w.WriteComboOption(\"null\", \"None\", none);"},
+            {3, "for (int i = 0; i < values.Length; i++)"},
+            {4, "w.WriteComboOption(util.ConvertToXML(values[i]), util.ConvertToXML(texts[i]), i "
+                "== chosen);"},
+            {3, "if (chosen < 0 && !none)"},
+            {4, "w.WriteComboOption(stored, stored, true);"},
+            {2, "}"},
+        });
+}
+
+void ControlFieldHandlerWriter::WriteLineFedTextArea()
+{
+    WriteCodeLines(
+        m_file,
+        {
+            {1, "//Every text area of the pages (Web.config maps HtmlTextArea to it): a line feed "
+                "after its"},
+            {1, "//opening tag, which the browser drops, so that it holds a text that begins with "
+                "one whole"},
+            {1, "public class LineFedTextArea : HtmlTextArea"},
+            {1, "{"},
+            {2, "protected override void RenderChildren(HtmlTextWriter writer)"},
+            {2, "{"},
+            {3, "writer.Write(\"\\n\");"},
+            {3, "base.RenderChildren(writer);"},
+            {2, "}"},
+            {1, "}"},
         });
 }
 

@@ -9,8 +9,9 @@ class ForgeonProject;
 class TextFile;
 
 // Util\ControlFieldHandler.cs: fills and selects drop-down and editable combo lists from a
-// DataTable, selects a record's stored value (also one the list does not offer, marked when its
-// record is deleted) and reads one field's value.
+// DataTable or typed-in items, selects a record's stored value (also one the list does not offer,
+// marked when its record is deleted) and reads one field's value; and the text area control of
+// the pages.
 class ControlFieldHandlerWriter
 {
 public:
@@ -26,6 +27,11 @@ private:
     void WriteGetValueFromDataTable();
     // The selection of a record's stored value, also one that the list does not offer.
     void WriteSelectStoredChoice();
+    // The lists and radio lists of typed-in items: their fill, a radio list's selection and a
+    // grid row's combo.
+    void WriteTypedItems();
+    // The class that Web.config maps every text area of the pages to.
+    void WriteLineFedTextArea();
     // A method that walks the columns of every row with columnTest, then runs notFound.
     void WriteColumnSearch(const char* comment, const char* signature,
                            std::initializer_list<CodeLine> columnTest,

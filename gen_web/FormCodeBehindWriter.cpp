@@ -378,7 +378,7 @@ void FormCodeBehindWriter::WriteDataObjectCall(int indent, const char* action, c
         for (FieldRep* control : GetPlacedControls(m_form))
             if (CString(action) != "Add" || GetVisibilityText(*m_pageFile, *control) != "Invisible")
                 posted.push_back(control);
-    if (HasOfferedKey(posted))
+    if (HasOfferedChoice(posted))
         m_textFile.Write(indent, "String keyRefusal;\n");
     m_fragments.WriteOfferedKeyRefusals(posted, indent,
                                         "\"Can not " + CString(action) + " Record!\"",
@@ -542,8 +542,7 @@ void FormCodeBehindWriter::WriteValueLine(const FieldRep& control, int indent, b
     }
     const CString posted = "this.Request.Form[\"" + name + "\"]";
     WritePostedValueLine(m_textFile, indent, *m_pageFile, control, posted, CString(),
-                         update ? m_fragments.KeptIfSentBackTest(control, posted, "dtRecord", "id",
-                                                                 /*detailRow=*/false)
+                         update ? m_fragments.KeptIfSentBackTest(control, posted, "dtRecord", "id")
                                 : CString());
     if (update && KeepsStoredWhenLeftOut(*m_pageFile, control))
     {

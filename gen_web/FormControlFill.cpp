@@ -89,6 +89,8 @@ void FormControlFill::WriteInitializeControls(int indent, Fill fill)
     WriteInitializeHead(indent);
     for (FieldRep* control : PlacedControls())
     {
+        if (WriteTypedItems(*control, indent + 1))
+            continue;
         if (m_page.IsFieldRecomputedOnEvent(control->GetField(), false) &&
             !FormInterface::RecomputesSameBackField(control))
             continue;
@@ -121,6 +123,15 @@ void FormControlFill::WriteInitializeControls(int indent, Fill fill)
     m_out.Write(indent, "}\n");
 }
 
+bool FormControlFill::WriteTypedItems(const FieldRep& control, int indent)
+{
+    if (!IsComboControlKind(ControlKind(control)) || GetTypedItems(control).empty())
+        return false;
+    m_out.Write(indent, "cntrl.AddTypedItems(this.%s, %s);\n", ControlName(control),
+                TypedItemArrays(control, /*withTexts=*/true));
+    return true;
+}
+
 void FormControlFill::WriteTextFromDataCall(const FieldRep& control, int indent)
 {
     const ClassInvokation* call =
@@ -143,7 +154,7 @@ void FormControlFill::WriteUpdateInitializeControls(int indent)
     std::vector<const Field*> backFieldsMet;
     for (FieldRep* control : PlacedControls())
     {
-        if (!IsComboControlKind(ControlKind(*control)) ||
+        if (WriteTypedItems(*control, indent + 1) || !IsComboControlKind(ControlKind(*control)) ||
             m_fragments.Calls().OfControl(*control, PageDataCalls::Shown::frontAndBack) == nullptr)
             continue;
         if (IsRecomputeTarget(m_page, control))

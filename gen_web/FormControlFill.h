@@ -53,6 +53,8 @@ private:
     void WriteMemberCall(const ClassInvokation& call, int indent, bool members);
     // A placed control shows the field and keeps its value in a member on the Update page.
     bool HasValueMemberFor(const Field* field) const;
+    // A list of typed-in items gets them; false for any other control.
+    bool WriteTypedItems(const FieldRep& control, int indent);
     void WriteTextFromDataCall(const FieldRep& control, int indent);
     // The data call's rows into a combo with its stored value selected; value names the
     // member holding the stored value of an editable combo.

@@ -1,7 +1,9 @@
 #include "gen_web/PageControls.h"
 
 #include "entities/AspFile.h"
+#include "entities/ClassInvokation.h"
 #include "entities/Form.h"
+#include "entities/ProcedureInvokation.h"
 #include "entities/Transaction.h"
 #include "gen_web/PageFileKinds.h"
 #include "model/Field.h"
@@ -24,6 +26,15 @@ std::vector<FieldRep*> PlacedOf(const std::vector<FieldRep*>& all)
             controls.push_back(control);
     }
     return controls;
+}
+
+// The control's data fills its list: a call of a data class's function or a procedure.
+bool HasDataSource(const FieldRepData& data)
+{
+    const ClassInvokation* call = data.GetDataCall();
+    const ProcedureInvokation* procedure = data.GetDataProcedure();
+    return (call != nullptr && call->IsAssigned()) ||
+           (procedure != nullptr && procedure->GetProcedure() != nullptr);
 }
 } // namespace
 
@@ -188,4 +199,21 @@ std::vector<RadioItem> GetRadioItems(const FieldRepData& data)
         items.push_back(item);
     }
     return items;
+}
+
+bool TakesTypedItems(int writtenKind)
+{
+    return writtenKind == FieldRepData::RadioButton || IsComboControlKind(writtenKind);
+}
+
+std::vector<RadioItem> GetTypedItems(const FieldRep& control)
+{
+    const FieldRepData* data = control.GetFieldRepData();
+    const int kind = GetWrittenControlKind(control);
+    if (data == nullptr || !TakesTypedItems(kind) ||
+        (kind != FieldRepData::RadioButton &&
+         (data->GetDisplayTexts().IsEmpty() || HasDataSource(*data) ||
+          TakesValuesFromKey(control))))
+        return {};
+    return GetRadioItems(*data);
 }

@@ -78,7 +78,7 @@ bool LeavesPageAfterSave(const AspFile& pageFile);
 // The visibility name of the control's field on the page file; empty when it has none.
 CString GetVisibilityText(const AspFile& pageFile, const FieldRep& control);
 
-// One item of a radio button: its display text and the value it stores.
+// One typed-in item of a radio button or a list: its display text and the value it stores.
 struct RadioItem
 {
     CString text;
@@ -88,3 +88,11 @@ struct RadioItem
 // One item per display text, with the stored value of the same place, both trimmed; a text
 // without a stored value, or with an empty one, stores the text itself.
 std::vector<RadioItem> GetRadioItems(const FieldRepData& data);
+
+// A control of the written kind offers typed-in items: a radio list, or a list (Combo Box and
+// Editable Combo Box) that has display texts and no data source.
+bool TakesTypedItems(int writtenKind);
+// The typed-in items that the control offers (GetRadioItems): a radio list's; a list's when it
+// has display texts, no data call nor procedure and does not take its values from a table's key;
+// none for any other control.
+std::vector<RadioItem> GetTypedItems(const FieldRep& control);

@@ -531,7 +531,7 @@ void TransactionCodeBehindWriter::WriteSaveRefusals(int indent, bool update)
     for (const Table* table : m_transaction.GetDetailTables())
         if (!RowKeyCombos(*table).empty())
             rowKeyTables.push_back(table);
-    if (HasOfferedKey(posted) || !rowKeyTables.empty())
+    if (HasOfferedChoice(posted) || !rowKeyTables.empty())
         m_textFile.Write(indent, "String keyRefusal;\n");
     if (update)
     {
@@ -553,7 +553,7 @@ void TransactionCodeBehindWriter::WriteSaveRefusals(int indent, bool update)
     };
     for (const FieldRep* control : posted)
         if (const CString test =
-                OfferedKeyRefusal(*control, CString("\"") + refusal + "\"", "null");
+                OfferedChoiceRefusal(*control, CString("\"") + refusal + "\"", "null");
             !test.IsEmpty())
             writeRefusal(test);
     for (const Table* table : rowKeyTables)
@@ -567,9 +567,9 @@ void TransactionCodeBehindWriter::WriteRowKeysOffered(const Table& table, int in
     if (combos.empty())
         return;
     const int i = indent;
-    m_textFile.Write(
-        i, "//The refusal (refusal and the field) of the first combo value of the rows to "
-           "be saved that the page does not offer; null when it offers each\n");
+    m_textFile.Write(i,
+                     "//The refusal (refusal and the field) of the first list value of the rows to "
+                     "be saved that the page does not offer; null when it offers each\n");
     m_textFile.Write(i, "String %s(String basicId, String refusal)\n", RowKeysOfferedMethod(table));
     m_textFile.Write(i, "{\n");
     m_textFile.Write(i + 1, "UtilHandler util = new UtilHandler();\n");
@@ -589,14 +589,15 @@ void TransactionCodeBehindWriter::WriteRowKeysOffered(const Table& table, int in
                          GetGridRowPrefix(m_transaction, table), ControlName(*control));
         m_textFile.Write(i + 3, "searchString += rowNo;\n");
         const CString source = "this.Request.Form[searchString]";
-        const CString kept = update ? m_fragments.KeptIfSentBackTest(*control, source, "dtRecord",
-                                                                     "detailId", /*detailRow=*/true)
-                                    : CString();
+        const CString kept =
+            update ? m_fragments.KeptIfSentBackTest(*control, source, "dtRecord", "detailId")
+                   : CString();
         // Read as the save reads it, with the same refusals.
         m_textFile.Write(i + 3, "Object %s = %s%s;\n", ControlName(*control),
                          kept.IsEmpty() ? CString() : kept + " ?? ",
                          PostedValueRead(*m_pageFile, *control, source, "rowNo"));
-        m_textFile.Write(i + 3, "refused = %s;\n", OfferedKeyRefusal(*control, "refusal", "rowNo"));
+        m_textFile.Write(i + 3, "refused = %s;\n",
+                         OfferedChoiceRefusal(*control, "refusal", "rowNo"));
         m_textFile.Write(i + 3, "if (refused != null)\n");
         m_textFile.Write(i + 4, "return refused;\n");
     }
@@ -624,7 +625,7 @@ std::vector<FieldRep*> TransactionCodeBehindWriter::RowKeyCombos(const Table& ta
     std::vector<FieldRep*> combos;
     for (FieldRep* control : ControlsOf(table))
         if (IsPlaced(control) && GetVisibilityText(*m_pageFile, *control) != "Invisible" &&
-            IsPostedByPage(*control, /*detailRow=*/true) && TakesValuesFromKey(*control))
+            IsPostedByPage(*control, /*detailRow=*/true) && ChecksOfferedChoice(*control))
             combos.push_back(control);
     return combos;
 }
@@ -883,11 +884,11 @@ void TransactionCodeBehindWriter::WriteValuesArray(const Table& table, int inden
                     indent, "Object %s = %s;\n", name,
                     master ? kept : "dtRecord.Rows.Count > 0 ? (Object)" + kept + " : \"null\"");
             else
-                WritePostedValueLine(m_textFile, indent, *m_pageFile, *control, source,
-                                     master ? CString() : CString("rowNo"),
-                                     update ? m_fragments.KeptIfSentBackTest(
-                                                  *control, source, "dtRecord", id, !master)
-                                            : CString());
+                WritePostedValueLine(
+                    m_textFile, indent, *m_pageFile, *control, source,
+                    master ? CString() : CString("rowNo"),
+                    update ? m_fragments.KeptIfSentBackTest(*control, source, "dtRecord", id)
+                           : CString());
             if (!stored && keeps)
             {
                 m_textFile.Write(indent, "if (%s == null%s)\n", name,

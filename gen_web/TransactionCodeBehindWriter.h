@@ -46,13 +46,13 @@ private:
     // each posted row is stored once.
     void WriteRowNumberingRefusal(int indent);
     // rowKeyRefusalFor<T>(basicId, refusal): the refusal, naming the field and the row, when a
-    // grid row to be saved holds a combo value that the page does not offer, else null; not
-    // written when no combo of the table's rows takes its values from a table's key.
+    // grid row to be saved holds a list's value that the page does not offer, else null; not
+    // written when the save checks no list of the table's rows.
     void WriteRowKeysOffered(const Table& table, int indent);
     static CString RowKeysOfferedMethod(const Table& table);
-    // The table's combos whose values its grid rows post and take their values from a table's
-    // key: no hidden one, whose value is not read on the Add page and is the stored one on the
-    // Update page.
+    // The table's lists whose values its grid rows post and the save checks against the choices
+    // they offer (ChecksOfferedChoice): no hidden one, whose value is not read on the Add page and
+    // is the stored one on the Update page.
     std::vector<FieldRep*> RowKeyCombos(const Table& table) const;
     void WriteUpdateDetails(const Table& table, int indent);
     void WriteHandleDelete(int indent);

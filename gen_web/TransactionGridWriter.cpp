@@ -430,8 +430,7 @@ void TransactionGridWriter::WriteDataCell(const FieldRep& control, int indent)
         m_out.Write(indent,
                     m_isCheckedDeclared ? "is_checked = false;\n" : "bool is_checked = false;\n");
         m_isCheckedDeclared = true;
-        m_out.Write(indent, "if(%s != null)\n",
-                    m_fragments.ShownValue(control, "valueString", /*detailRow=*/true));
+        m_out.Write(indent, "if(%s != null)\n", m_fragments.ShownValue(control, "valueString"));
         m_out.Write(indent + 1, "is_checked = true;\n");
         m_out.Write(indent,
                     "w.WriteInputField(\"checkbox\", valueString, idString, null, null, %s, %s, "
@@ -601,7 +600,10 @@ void TransactionGridWriter::WriteComboCell(const FieldRep& control, int indent, 
                     "null, %s);\n",
                     RowId(name), HiddenFlag(control), ReadOnlyFlag(control),
                     RecomputeArgument(control));
-    if (!dataRow && IsRecomputedInRow(control))
+    if (!GetTypedItems(control).empty())
+        m_out.Write(indent, "new ControlFieldHandler().WriteTypedGridChoices(w, %s, %s);\n",
+                    TypedItemArrays(control, /*withTexts=*/true), dataRow ? "valueString" : "null");
+    else if (!dataRow && IsRecomputedInRow(control))
         m_out.Write(indent, "w.WriteComboOption(\"null\", \"None\", true);\n");
     else if (const ClassInvokation* call =
                  m_fragments.Calls().OfControl(control, PageDataCalls::Shown::frontAndBack))
@@ -834,7 +836,7 @@ void TransactionGridWriter::WriteFillGridMethod(Table& table, int indent)
         // (its cell tells whether it is checked).
         m_out.Write(i + 4, "valueString = %s;\n",
                     control != nullptr && ControlKind(*control) != FieldRepData::CheckBox
-                        ? m_fragments.ShownValue(*control, "r[j]", /*detailRow=*/true)
+                        ? m_fragments.ShownValue(*control, "r[j]")
                         : CString("r[j].ToString()"));
         m_out.Write(i + 4, "FieldValues s = new FieldValues();\n");
         m_out.Write(i + 4, "s.m_fieldName = \"%s\";\n",

@@ -199,51 +199,34 @@ void UtilHandlerWriter::WriteSqlHelpers()
                 "untouched: a text"},
             {2, "//area's text, a date in the page's form (ShownDate), a list's choice "
                 "(ShownChoice), a radio"},
-            {2, "//list's item (ShownItem), a one-line box's text, a check box's \"on\" when it is "
-                "checked (null"},
-            {2, "//when it is not); a float as ShownNumber writes it"},
+            {2, "//list's value trimmed (checking its item, none when it has no such item), a "
+                "one-line box's text,"},
+            {2, "//a check box's \"on\" when it is checked (null when it is not); a float as "
+                "ShownNumber writes it"},
             {2, "public const int SHOWN_TEXT = 0;"},
             {2, "public const int SHOWN_DATE = 1;"},
             {2, "public const int SHOWN_CHOICE = 2;"},
             {2, "public const int SHOWN_TRIMMED = 3;"},
             {2, "public const int SHOWN_LINE = 4;"},
             {2, "public const int SHOWN_CHECK = 5;"},
-            {2, "//What a control of the shown kind shows for the stored value; the items of a "
-                "radio list"},
-            {2, "public String Shown(Object stored, int shown, String[] items)"},
+            {2, "//What a control of the shown kind shows for the stored value"},
+            {2, "public String Shown(Object stored, int shown)"},
             {2, "{"},
             {3, "if (shown == SHOWN_CHOICE)"},
             {4, "return ShownChoice(stored);"},
             {3, "if (shown == SHOWN_TRIMMED)"},
-            {4, "return ShownItem(stored, items);"},
+            {4, "return stored.ToString().Trim();"},
             {3, "if (shown == SHOWN_CHECK)"},
             {4, "return stored.ToString().Trim() == \"on\" ? \"on\" : null;"},
             {3, "if (shown == SHOWN_DATE)"},
             {4, "return ShownDate(stored.ToString());"},
             {3, "return ShownNumber(stored);"},
             {2, "}"},
-            {2, "public String Shown(Object stored, int shown)"},
-            {2, "{"},
-            {3, "return Shown(stored, shown, null);"},
-            {2, "}"},
-            {2, "//The item of a radio list that shows a stored value: the one of the value "
-                "trimmed, else the"},
-            {2, "//last; the value trimmed when the list has none"},
-            {2, "public String ShownItem(Object stored, String[] items)"},
-            {2, "{"},
-            {3, "String value = stored.ToString().Trim();"},
-            {3, "if (items == null || items.Length == 0 || (value.Length > 0 && "
-                "Array.IndexOf(items, value) >= 0))"},
-            {4, "return value;"},
-            {3, "return items[items.Length - 1];"},
-            {2, "}"},
             {2, "//True when the post sends back what a control of the shown kind shows (text) as "
                 "a browser"},
             {2, "//sends it: a one-line box's value without line breaks, a text area's with its "
                 "line ends"},
-            {2, "//of another kind and without a first line break (which the page's markup "
-                "drops), a character"},
-            {2, "//that the page cannot show as U+FFFD"},
+            {2, "//of another kind, a character that the page cannot show as U+FFFD"},
             {2, "public bool IsSentBack(String posted, String text, int shown)"},
             {2, "{"},
             {3, "if (posted == null || text == null)"},
@@ -254,9 +237,6 @@ void UtilHandlerWriter::WriteSqlHelpers()
             {3, "{"},
             {4, "posted = OneLineEnd(posted);"},
             {4, "text = OneLineEnd(text);"},
-            {4, "if (text.Length > 0 && text[0] == '\\n' && (posted.Length == 0 || posted[0] != "
-                "'\\n'))"},
-            {5, "text = text.Substring(1);"},
             {3, "}"},
             {3, "return posted == text || posted == CarriedText(text);"},
             {2, "}"},
@@ -269,18 +249,17 @@ void UtilHandlerWriter::WriteSqlHelpers()
                 "kind shows of"},
             {2, "//its stored value in the record's first row; else, and without a row, null"},
             {2, "public Object KeptIfSentBack(String posted, DataTable record, String column, int "
-                "shown, String[] items, KeptColumn kept)"},
+                "shown, KeptColumn kept)"},
             {2, "{"},
-            {3, "return IsStoredSentBack(posted, record, column, shown, items) ? kept : null;"},
+            {3, "return IsStoredSentBack(posted, record, column, shown) ? kept : null;"},
             {2, "}"},
             {2, "//True when the post sends back what a control of the shown kind shows of the "
                 "column's stored value"},
             {2, "//in the record's first row; false without one"},
-            {2, "bool IsStoredSentBack(String posted, DataTable record, String column, int shown, "
-                "String[] items)"},
+            {2, "bool IsStoredSentBack(String posted, DataTable record, String column, int shown)"},
             {2, "{"},
             {3, "return record.Rows.Count > 0 && record.Columns.Contains(column) &&"},
-            {4, "IsSentBack(posted, Shown(record.Rows[0][column], shown, items), shown);"},
+            {4, "IsSentBack(posted, Shown(record.Rows[0][column], shown), shown);"},
             {2, "}"},
             {2, "//How SqlValue writes a value: a quoted text, a number, a float"},
             {2, "public const int SQL_TEXT = 0;"},
@@ -375,8 +354,8 @@ void UtilHandlerWriter::WriteSqlHelpers()
             {2, "public String KeptIfShown(String posted, DataTable record, String column, int "
                 "shown, String kept)"},
             {2, "{"},
-            {3, "return posted != null && IsStoredSentBack(posted, record, column, shown, null) ? "
-                "kept : null;"},
+            {3, "return posted != null && IsStoredSentBack(posted, record, column, shown) ? kept : "
+                "null;"},
             {2, "}"},
             {2, "//The parts of a number text (blanks, an optional sign, digits with an "
                 "optional point): the sign,"},
@@ -1239,8 +1218,28 @@ void UtilHandlerWriter::WriteRecordChecks()
             {2, "public String UnofferedKeyRefusal(String table, String key, Object value, bool "
                 "softDeleted, String refusal, String caption, String row)"},
             {2, "{"},
-            {3, "if (IsOfferedKey(table, key, value, softDeleted))"},
-            {4, "return null;"},
+            {3, "return IsOfferedKey(table, key, value, softDeleted) ? null : "
+                "UnofferedChoiceRefusal(refusal, caption, row);"},
+            {2, "}"},
+            {2, "//True for no value (\"null\", empty), a column kept and one of the items: the "
+                "values that a list or a radio"},
+            {2, "//list of typed-in items offers, and the stored value that a save keeps"},
+            {2, "public bool IsOfferedItem(String[] items, Object value)"},
+            {2, "{"},
+            {3, "String text = value as String;"},
+            {3, "return value is KeptColumn || String.IsNullOrEmpty(text) || text == \"null\" || "
+                "Array.IndexOf(items, text) >= 0;"},
+            {2, "}"},
+            {2, "//The same refusal when the value is not one of the typed-in items that its list "
+                "offers (IsOfferedItem)"},
+            {2, "public String UnofferedItemRefusal(String[] items, Object value, String refusal, "
+                "String caption, String row)"},
+            {2, "{"},
+            {3, "return IsOfferedItem(items, value) ? null : UnofferedChoiceRefusal(refusal, "
+                "caption, row);"},
+            {2, "}"},
+            {2, "static String UnofferedChoiceRefusal(String refusal, String caption, String row)"},
+            {2, "{"},
             {3,
              "return refusal + \" Please select \" + caption + (row == null ? \"\" : \" in row no "
              "\" + row) + \" among the choices offered.\";"},

@@ -33,7 +33,15 @@ void WebConfigWriter::Write()
     m_file.Write(2, "<httpCookies httpOnlyCookies=\"true\"/>\n");
     // The pages encode every value they show, so a text holding markup ("<b>", "&#") is read and
     // stored as typed rather than failing the request without a word.
-    m_file.Write(2, "<pages validateRequest=\"false\"/>\n");
+    m_file.Write(2, "<pages validateRequest=\"false\">\n");
+    // Every text area writes a line feed after its opening tag (ControlFieldHandler.cs).
+    m_file.Write(3, "<tagMapping>\n");
+    m_file.Write(4,
+                 "<add tagType=\"System.Web.UI.HtmlControls.HtmlTextArea\" "
+                 "mappedTagType=\"%s.LineFedTextArea\"/>\n",
+                 m_projectName);
+    m_file.Write(3, "</tagMapping>\n");
+    m_file.Write(2, "</pages>\n");
     m_file.Write(1, "</system.web>\n");
     WriteDataFolder();
     m_file.Write(0, "</configuration>\n");

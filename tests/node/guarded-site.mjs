@@ -850,7 +850,7 @@ async function storedPasswordsStayOnTheServer(veteran) {
         const state = Buffer.from(fields.__VIEWSTATE || "", "base64").toString("latin1");
         for (const form of [veteran.digest, veteran.digest.slice(3)])
             check(!page.text.includes(form) && !state.includes(form), `${who} holds the stored password ${form}`);
-        check(/value="veteran"|>veteran<\/textarea>/.test(page.text), `${who} does not show the user name`);
+        check(/value="veteran"|>\nveteran<\/textarea>/.test(page.text), `${who} does not show the user name`);
         for (const input of page.text.match(/<input[^>]*type="password"[^>]*>/g) || [])
             check(!/value="[^"]/.test(input), `${who} fills a password field: ${input}`);
     }

@@ -3,7 +3,7 @@
 // character that no XML document carries after markup, naming the field and its place, and runs
 // no change; a page meeting such a character already stored still opens and shows it as U+FFFD
 // where XML carries it, and so does a search report, and a read-only text sent back as shown stays
-// as stored; a refused save of a master-detail page with an upload shows every value as typed,
+// as stored; a value that is none of a list's typed-in items is refused naming the field; a refused save of a master-detail page with an upload shows every value as typed,
 // its dates and its rows' dates included. In Chromium the date box keeps a date typed with its
 // slashes, without them and mixed, a refused row date comes back as typed, and a row showing a
 // stored character keeps it saved untouched and is refused, naming its place, when changed
@@ -24,12 +24,15 @@ export function typedTexts({ ui, admin, pageForm, query, statements, check }) {
     // Every row of the tables that the pages store: a master-detail page runs its master's
     // statement in the save that a refused row drops.
     const tables = ["category", "product", "sale_basic", "sale_detail", "order_basic", "order_detail", "ship_basic", "ship_detail",
-        "delivery_basic", "delivery_detail", "document", "useraccount", "pick"];
+        "delivery_basic", "delivery_detail", "document", "useraccount", "pick", "lot_basic", "lot_detail"];
     const stored = () => query(`SELECT md5(string_agg(x, '|' ORDER BY x)) FROM (${
         tables.map((table) => `SELECT '${table}' || t::text AS x FROM ${table} t`).join(" UNION ALL ")}) s`);
     let token = null;
     // The records of recordIds, once run has found them.
     let records;
+    // The typed-in lists and the text area of a pick and of a lot, its master and its row 1.
+    const typed = { kind_1_typed: "S", kind_3_typed: "L", kind_15_typed: "M", memo: "\n\nKept" };
+    const lot = { note: "lot", ...typed, inp1: "1", item1: "box", line_kind_1_typed1: "L", line_kind_3_typed1: "M", line_memo1: "\nrow" };
 
     // Posts the fields to the page as its script does: an upload page's whole form, each master
     // value also under its control's name and no file; the answer and its message.
@@ -80,9 +83,11 @@ export function typedTexts({ ui, admin, pageForm, query, statements, check }) {
             "deliveryupdate.aspx": { query: `delivery_basic_id=${ids.delivery}`, fields: { ACTION: "UPDATE", ...delivery, id1: ids.deliveryRow },
                 upload: deliveryUpload },
             "pickadd.aspx": { fields: { ACTION: "ADD", note: "Picked", kind_1_choice: ids.category, kind_15_choice: ids.category, kept_float: "1.5",
-                memo: "Kept" } },
+                ...typed } },
             "pickupdate.aspx": { query: `pick_id=${ids.pick}`, key: "pick_id", fields: { ACTION: "UPDATE", pick_id: ids.pick, note: "Picked",
-                kind_1_choice: ids.category, kind_15_choice: ids.category, memo: "Kept" } },
+                kind_1_choice: ids.category, kind_15_choice: ids.category, ...typed } },
+            "lotadd.aspx": { fields: { ACTION: "ADD", ...lot, id1: "0" } },
+            "lotupdate.aspx": { query: `lot_basic_id=${ids.lot}`, key: "lot_basic_id", fields: { ACTION: "UPDATE", lot_basic_id: ids.lot, ...lot, id1: ids.lotRow } },
             "documentadd.aspx": { fields: { ACTION: "ADD", title: "Deed" }, upload: { field: "scan", masters: ["title"] } },
             "documentupdate.aspx": { query: `document_id=${ids.document}`, fields: { ACTION: "UPDATE", title: "Deed" },
                 upload: { field: "scan", masters: ["title"] } },
@@ -101,7 +106,8 @@ export function typedTexts({ ui, admin, pageForm, query, statements, check }) {
 
     // A field of the master and of row 1 that each page reads, every field on the pages with a
     // field of every type, with markup and one of the characters in turn: refused naming the field
-    // (in its row), the markup read as any text.
+    // (in its row), the markup read as any text; and each list of typed-in items with a value that
+    // is none of them, refused naming the field.
     async function refuseInEveryField(pages, ids) {
         const known = recordPages(ids);
         let turn = 0;
@@ -126,6 +132,13 @@ export function typedTexts({ ui, admin, pageForm, query, statements, check }) {
                 const expected = `Please enter ${caption}${row ? " in row no 1" : ""} without control characters (one is at character ${[...typed].length + 1})`;
                 check(answer.status === 200 && message === expected,
                     `${name} with U+${character.codePointAt(0).toString(16)} in ${field}: ${answer.status} "${message}"`);
+            }
+            // A value that is none of a list's typed-in items, where the record holds another.
+            for (const field of read.filter((field) => /_typed\d*$/.test(field))) {
+                const row = /^(\w+?)1$/.exec(field);
+                const { message } = await post(address, { ...spec.fields, [field]: "Z" }, spec.upload);
+                check(message === `Can not ${spec.query ? "Update" : "Add"} Record! Please select ${row ? `${row[1]} in row no 1` : field} among the choices offered.`,
+                    `${name} with ${field} "Z" says "${message}"`);
             }
         }
     }
@@ -222,7 +235,8 @@ export function typedTexts({ ui, admin, pageForm, query, statements, check }) {
             { field: "scan", masters: ["note", "tonnage"] });
         await saved("deliveryAdd.aspx", { ACTION: "ADD", note: "Crates", due: "05/04/2026", dock_id: "null", inp1: "1", id1: "0", item1: "crate",
             landed1: "5/4/2026", bay_id1: "null" }, { field: "receipt", masters: ["note", "due", "dock_id"] });
-        await saved("pickAdd.aspx", { ACTION: "ADD", note: "picked", kind_1_choice: "null", kind_15_choice: "null", kept_float: "", memo: "" });
+        await saved("pickAdd.aspx", { ACTION: "ADD", note: "picked", kind_1_choice: "null", kind_15_choice: "null", kept_float: "", ...typed, memo: "" });
+        await saved("lotAdd.aspx", { ACTION: "ADD", ...lot, id1: "0" });
         const last = (table, key) => `(SELECT max(${key}) FROM ${table})`;
         const values = query("SELECT (SELECT min(category_id) FROM category), (SELECT min(product_id) FROM product), " +
             "(SELECT min(sale_basic_id) FROM sale_basic), (SELECT min(sale_detail_id) FROM sale_detail), " +
@@ -230,9 +244,10 @@ export function typedTexts({ ui, admin, pageForm, query, statements, check }) {
             `${last("order_detail", "order_detail_id")}, ${last("document", "document_id")}, ${last("ship_basic", "ship_basic_id")}, ` +
             `${last("ship_detail", "ship_detail_id")}, ${last("delivery_basic", "delivery_basic_id")}, ${last("delivery_detail", "delivery_detail_id")}, ` +
             "(SELECT b.due || ' ' || d.landed FROM delivery_basic b JOIN delivery_detail d ON d.delivery_id = b.delivery_basic_id " +
-            "WHERE b.note = 'Crates'), " + last("pick", "pick_id")).split("|");
+            "WHERE b.note = 'Crates'), " + last("pick", "pick_id") + ", " + last("lot_basic", "lot_basic_id") + ", " +
+            last("lot_detail", "lot_detail_id")).split("|");
         const names = ["category", "product", "sale", "saleRow", "account", "order", "orderRow", "document", "ship", "shipRow",
-            "delivery", "deliveryRow", "dates", "pick"];
+            "delivery", "deliveryRow", "dates", "pick", "lot", "lotRow"];
         const ids = { password, ...Object.fromEntries(names.map((name, i) => [name, values[i] || "0"])) };
         check(ids.dates === "2026-04-05 2026-04-05", `typed texts: the delivery is stored with the dates ${ids.dates}`);
         return ids;

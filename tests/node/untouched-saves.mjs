@@ -2,8 +2,10 @@
 // site lists: an untouched save of every Update page, in Chromium with the page's own form, changes
 // nothing the record holds, also what the pages never write (a choice of a deleted record, which
 // every kind of list shows marked, floats beyond the 38 digits of a typed number, empty texts,
-// a detail row's upload and password); and a save after the session ended is answered that it was
-// not saved, or, from a page posting its whole form, with the login page, and stores nothing.
+// a detail row's upload and password, a value that is none of a list's typed-in items, a text
+// area's first line breaks); the typed-in items that a user chooses, the last of a radio list
+// too, are stored; and a save after the session ended is answered that it was not saved, or, from
+// a page posting its whole form, with the login page, and stores nothing.
 import { answerMessage } from "./site-client.mjs";
 import { pageActions } from "./save-messages.mjs";
 
@@ -81,6 +83,45 @@ export async function untouchedSaves({ tab, base, ui, pages, popUps, specs, Clie
     query(`UPDATE pick SET memo = E'\\none\\rtwo\\nthree\\r\\nfour', kind_1_choice = NULL WHERE pick_id = ${id(`${ui}/pickUpdate.aspx`)}`);
     query(`UPDATE product SET active = NULL, name = E'Ham\\rmer' WHERE product_id = ${product}`);
 
+    // Lists and radio lists of typed-in items holding values that are none of their items (another
+    // case, a blank after, another text), NULL and an item, in a form, a master and two rows; text
+    // areas beginning with line breaks (the pick's above). Each list offers its items and the
+    // stored value selected, one that is none of them as an item of its own; a radio list checks
+    // none for such a value; a text area holds its whole text; a new row offers the items.
+    const [pick, lot] = [id(`${ui}/pickUpdate.aspx`), id(`${ui}/lotUpdate.aspx`)];
+    query(`UPDATE pick SET kind_1_typed = 'l ', kind_3_typed = 's', kind_15_typed = 'x' WHERE pick_id = ${pick}`);
+    query(`UPDATE lot_basic SET kind_1_typed = 's', kind_3_typed = 'x', kind_15_typed = NULL, memo = E'\\r\\n\\r\\nlot' WHERE lot_basic_id = ${lot}`);
+    query(`UPDATE lot_detail SET line_kind_1_typed = 'x', line_kind_3_typed = 'l ', line_memo = E'\\n\\nrow' WHERE lot_id = ${lot}`);
+    query(`INSERT INTO lot_detail (lot_id, item, line_kind_1_typed, line_memo) VALUES (${lot}, 'two', 'S', E'\\n')`);
+    const none = "[null]/S/L/M";
+    const typedAdded = `kind_15_typed ${none}; kind_15_typed_editable None; kind_1_typed ${none}; kind_3_typed S`;
+    for (const [page, expected] of [
+        ["pickAdd.aspx", `${typedAdded}; memo ""`],
+        ["pickUpdate.aspx", 'kind_15_typed null/S/L/M/[x]; kind_15_typed_editable x; kind_1_typed null/S/L/M/[l ]; kind_3_typed -; memo "\\none\\ntwo\\nthree\\nfour"'],
+        ["lotAdd.aspx", `${typedAdded}; line_kind_1_typed1 ${none}; line_kind_3_typed1 S; line_memo1 ""; memo ""`],
+        ["lotUpdate.aspx", `kind_15_typed ${none}; kind_15_typed_editable None; kind_1_typed null/S/L/M/[s]; kind_3_typed -; ` +
+            "line_kind_1_typed1 null/S/L/M/[x]; line_kind_1_typed2 null/[S]/L/M; line_kind_1_typed3 [null]/S/L/M; line_kind_3_typed1 -; " +
+            'line_kind_3_typed2 -; line_kind_3_typed3 S; line_memo1 "\\n\\nrow"; line_memo2 "\\n"; line_memo3 ""; memo "\\n\\nlot"'],
+    ]) {
+        const address = `${ui}/${page}`;
+        await open(specOf(address)?.query ? `${address}?${specOf(address).query}` : address);
+        if (await shown().$("input[value='Add New Row']"))
+            await shown().click("input[value='Add New Row']");
+        // Each typed list and text area by name: a list's options, the selected one in brackets; a
+        // radio list's checked item, "-" for none; a text area's text; an editable list's box.
+        const typed = await shown().evaluate(() => {
+            const said = {};
+            for (const input of document.querySelectorAll("select, textarea, input[type=radio], input[type=text]")) {
+                const name = input.name.split("$").pop();
+                if (/(typed|memo)(\d*|_editable)$/.test(name))
+                    said[name] = input.tagName === "SELECT" ? [...input.options].map((option) => (option.selected ? `[${option.value}]` : option.value)).join("/")
+                        : input.tagName === "TEXTAREA" ? JSON.stringify(input.value) : input.type !== "radio" || input.checked ? input.value : said[name] ?? "-";
+            }
+            return Object.entries(said).sort().map(([name, value]) => `${name} ${value}`).join("; ");
+        });
+        check(typed === expected, `in Chromium, ${page} shows ${typed}`);
+    }
+
     // Every Update page saved untouched keeps every record as it was.
     let walked = 0;
     for (const page of updates.filter((page) => !asksPassword(page))) {
@@ -100,6 +141,29 @@ export async function untouchedSaves({ tab, base, ui, pages, popUps, specs, Clie
     const category = query(`SELECT category_id FROM product WHERE product_id = ${product}`);
     check(chosen === "Record Updated Successfully! (MessageClass)" && category === specOf(productUpdate).fields.category_id,
         `in Chromium, another category chosen over the deleted one says "${chosen}" and stores ${category}`);
+    // The items chosen (the last of a radio list after another) and a line typed after a text
+    // area's text are stored; what was left as shown stays.
+    for (const [page, steps, record, expected] of [
+        ["pickUpdate", [["$kind_1_typed", "L"], ["$kind_15_typed", "S"], ["$kind_3_typed", "L"], ["$kind_3_typed", "M"], ["$memo", "!"]],
+            `SELECT jsonb_build_array(kind_1_typed, kind_3_typed, kind_15_typed, memo) FROM pick WHERE pick_id = ${pick}`,
+            '["L", "M", "S", "\\none\\ntwo\\nthree\\nfour!"]'],
+        ["lotUpdate", [["$kind_3_typed", "M"], ["line_kind_1_typed1", "M"], ["line_kind_3_typed1", "L"], ["line_kind_3_typed1", "M"], ["line_memo1", "!"]],
+            "SELECT jsonb_build_array(kind_1_typed, kind_3_typed, kind_15_typed, memo, (SELECT jsonb_agg(jsonb_build_array(line_kind_1_typed, " +
+            `line_kind_3_typed, line_memo) ORDER BY lot_detail_id) FROM lot_detail WHERE lot_id = ${lot})) FROM lot_basic WHERE lot_basic_id = ${lot}`,
+            '["s", "M", null, "\\r\\n\\r\\nlot", [["M", "M", "\\n\\nrow!"], ["S", null, "\\n"]]]'],
+    ]) {
+        await open(`${ui}/${page}.aspx?${specOf(`${ui}/${page}.aspx`).query}`);
+        for (const [name, value] of steps) {
+            const input = await shown().$(`select[name$="${name}"], textarea[name$="${name}"], input[name$="${name}"][value="${value}"]`);
+            const tag = await input.evaluate((element) => element.tagName);
+            if (tag === "TEXTAREA")
+                await input.evaluate((area) => area.setSelectionRange(area.value.length, area.value.length));
+            await (tag === "SELECT" ? input.select(value) : tag === "TEXTAREA" ? input.type(value) : input.click());
+        }
+        const said = await act("Update");
+        check(said === "Record Updated Successfully! (MessageClass)" && query(record) === expected,
+            `in Chromium, the choices on ${page} say "${said}" and store ${query(record)}`);
+    }
 
     // A save after the session ended, by every record page's script (its marked request) and
     // every action: answered that it was not saved, nothing run; a page posting its whole form

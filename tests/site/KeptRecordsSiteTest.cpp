@@ -16,6 +16,7 @@
 #include "model/Module.h"
 #include "model/Table.h"
 #include "model/TableFormCreator.h"
+#include "model/TransactionDataCreator.h"
 #include "platform/core/HostPath.h"
 #include "tests/gen_web/GuardProject.h"
 #include "tests/gen_web/ToolRun.h"
@@ -23,7 +24,9 @@
 #include "tests/site/GeneratedSite.h"
 #include "tests/site/SiteDatabase.h"
 
+#include <algorithm>
 #include <filesystem>
+#include <iterator>
 #include <map>
 #include <regex>
 #include <sstream>
@@ -122,9 +125,41 @@ Field* AddNullableColumn(Table& table, const std::string& name, int type, Field*
     return field;
 }
 
+// Adds to the table a text area "<prefix>memo" and, in each kind of control that offers typed-in
+// items (by the program's own list of control kinds), a field "<prefix>kind_<kind>_typed";
+// returns each field with its control kind.
+std::vector<std::pair<Field*, int>> AddTypedLists(Table& table, const std::string& prefix)
+{
+    std::vector<std::pair<Field*, int>> typed{
+        {AddNullableColumn(table, prefix + "memo", FieldTypeText, nullptr),
+         FieldRepData::TextArea}};
+    for (int kind = 0; kind < FieldRepData::ControlKindCount; ++kind)
+        if (TakesTypedItems(kind))
+            typed.emplace_back(
+                AddVarcharField(&table,
+                                (prefix + "kind_" + std::to_string(kind) + "_typed").c_str()),
+                kind);
+    return typed;
+}
+
+// Gives the page's controls of the fields their kinds, and the items "Small, Large, Medium" stored
+// as "S, L, M", which a list with a data call does not offer.
+void SetKinds(FormInterface& page, const std::vector<std::pair<Field*, int>>& kinds)
+{
+    for (const auto& [field, kind] : kinds)
+        for (FieldRep* control : page.GetFieldReps())
+            if (control->GetField() == field)
+            {
+                control->GetFieldRepData()->SetControlKind(kind);
+                control->GetFieldRepData()->SetDisplayTexts("Small, Large, Medium");
+                control->GetFieldRepData()->SetStoredValues("S, L, M");
+            }
+}
+
 // "pick": a choice of a category in each kind of lookup that a page offers (by the program's own
-// list of control kinds), a text area and a float that its Update page does not show; its menu
-// for the administrator.
+// list of control kinds), a float that its Update page does not show and the typed lists with
+// their text area; the master-detail page "lot" with the typed lists and text area in its master
+// and in its rows. Their menus for the administrator.
 void AddPicks(ForgeonProject& project)
 {
     Module& base = *project.GetBaseModule();
@@ -139,18 +174,26 @@ void AddPicks(ForgeonProject& project)
                                                    FieldTypeInt, category.GetPrimaryKeyField()),
                                  kind);
     Field* kept = AddNullableColumn(*picks, "kept_float", FieldTypeFloat, nullptr);
-    lookups.emplace_back(AddNullableColumn(*picks, "memo", FieldTypeText, nullptr),
-                         FieldRepData::TextArea);
+    std::ranges::copy(AddTypedLists(*picks, ""), std::back_inserter(lookups));
     base.AddTable(picks);
     Form* form = TableFormCreator(picks, &project).CreateForm();
-    for (const auto& [field, kind] : lookups)
-        for (FieldRep* control : form->GetFieldReps())
-            if (control->GetField() == field)
-                control->GetFieldRepData()->SetControlKind(kind);
+    SetKinds(*form, lookups);
     auto* hidden = new FieldVisibility(kept);
     hidden->SetVisibilityKind(FieldVisibility::Invisible);
     form->FindAspFileByType(formUpdateFileKind)->AddFieldVisibility(hidden);
     base.GetDesignations().front()->AddMenu(base.FindMenuByName("Pick"));
+
+    Table* lots = NewTable("lot_basic", Table::masterDetailKind, {"note"});
+    Table* rows = NewTable("lot_detail", Table::masterDetailKind, {"item"});
+    std::vector<std::pair<Field*, int>> typed = AddTypedLists(*lots, "");
+    std::ranges::copy(AddTypedLists(*rows, "line_"), std::back_inserter(typed));
+    base.AddTable(lots);
+    TransactionDataCreator creator(lots, rows, &project, nullptr);
+    creator.CreateDetailTable();
+    Transaction* lot = creator.CreateTransaction();
+    creator.AddClassFunctions();
+    SetKinds(*lot, typed);
+    base.GetDesignations().front()->AddMenu(base.FindMenuByName("Lot Basic"));
 }
 
 // Defaults of detail columns on each master-detail page kind (one posting by script, one posting
@@ -214,10 +257,12 @@ void AddDocks(ForgeonProject& project)
 // no input for is neither asked for nor lost, and what is stored a page shows again. Every Add,
 // Update and Delete says what it did, pop-ups' (the categories') on the page that opened them, and
 // a refused save on a page with an upload says that the file chosen was not kept. A save untouched
-// keeps what every record holds, a choice of a deleted record and a float beyond a typed number's
-// digits among them, and a save after the session ended says so and stores nothing. Each detail
-// row is stored from its own values, an empty column taking its default, and a refused save's
-// grid offers what the master's choice offers.
+// keeps what every record holds, a choice of a deleted record, a float beyond a typed number's
+// digits, a value that is none of a list's typed-in items and a text area's first line breaks
+// among them, and a save after the session ended says so and stores nothing. Lists of typed-in
+// items offer them on every page kind and refuse another value naming the field. Each detail row
+// is stored from its own values, an empty column taking its default, and a refused save's grid
+// offers what the master's choice offers.
 // The typed records, the laden ships and the deliveries with their docks, dates day first (a date
 // shown on a page is not the form the database reads), detail columns with defaults; the
 // categories' pages open in a window of their own; read-only on their Update pages: a product's

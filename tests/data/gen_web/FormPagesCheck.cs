@@ -206,12 +206,12 @@ public class FormPagesCheck
         }
         StoreRecord("customer", "3");
         Call(NewPage(typeof(ordersAdd), new _orders(),
-                     "ACTION=ADD&customer_id=3&odate=25/12/2024&status=O%27C&urgent=on&notes=" +
+                     "ACTION=ADD&customer_id=3&odate=25/12/2024&status=C%22&urgent=on&notes=" +
                      quoted + "&credit=5"),
              "handleAdd");
         Check("handleAdd",
               "INSERT INTO orders(Is_Deleted,customer_id,odate,status,urgent,notes,credit) VALUES(N'N',3," +
-              "N'12/25/2024',N'O''C',N'on',N'O''Brien''s''); DROP TABLE x; --',5);",
+              "N'12/25/2024',N'C\"',N'on',N'O''Brien''s''); DROP TABLE x; --',5);",
               LastStatement());
 
         object notKey = NewPage(typeof(ordersUpdate), new _orders(), "ACTION=DELETE&orders_id=5%20OR%201%3D1");

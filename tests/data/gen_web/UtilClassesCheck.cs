@@ -70,32 +70,32 @@ public class UtilClassesCheck
         DataTable none = record.Clone();
         record.Rows.Add(new object[] { "a\u0001b" });
         Check("kept untouched", "True False False False False",
-              (util.KeptIfSentBack("a\uFFFDb", record, "c", UtilHandler.SHOWN_TEXT, null, kept) == kept) + " " +
-              (util.KeptIfSentBack("a\uFFFDc", record, "c", UtilHandler.SHOWN_TEXT, null, kept) == kept) + " " +
-              (util.KeptIfSentBack(null, record, "c", UtilHandler.SHOWN_TEXT, null, kept) == kept) + " " +
-              (util.KeptIfSentBack("a\u0001b", none, "c", UtilHandler.SHOWN_TEXT, null, kept) == kept) + " " +
-              (util.KeptIfSentBack("a\u0001b", record, "d", UtilHandler.SHOWN_TEXT, null, kept) == kept));
-        // Each stored value, the post that sends back what its control shows, whether that keeps it.
-        string[] items = { "A", "C" };
+              (util.KeptIfSentBack("a\uFFFDb", record, "c", UtilHandler.SHOWN_TEXT, kept) == kept) + " " +
+              (util.KeptIfSentBack("a\uFFFDc", record, "c", UtilHandler.SHOWN_TEXT, kept) == kept) + " " +
+              (util.KeptIfSentBack(null, record, "c", UtilHandler.SHOWN_TEXT, kept) == kept) + " " +
+              (util.KeptIfSentBack("a\u0001b", none, "c", UtilHandler.SHOWN_TEXT, kept) == kept) + " " +
+              (util.KeptIfSentBack("a\u0001b", record, "d", UtilHandler.SHOWN_TEXT, kept) == kept));
+        // Each stored value, the post that sends back what its control shows, whether that keeps it:
+        // a radio list checks the item of its value trimmed, none for another value, which a choice
+        // of an item then changes; a text area holds its whole text, a first line break too.
         object[,] shownValues = {
-            { DBNull.Value, "", UtilHandler.SHOWN_TEXT, null, true }, { DBNull.Value, "null", UtilHandler.SHOWN_CHOICE, null, true },
-            { 6, "6", UtilHandler.SHOWN_CHOICE, null, true }, { 6, "7", UtilHandler.SHOWN_CHOICE, null, false },
-            { 1e40, "1E+40", UtilHandler.SHOWN_LINE, null, true }, { " G ", "G", UtilHandler.SHOWN_TRIMMED, null, true },
-            { "X", "C", UtilHandler.SHOWN_TRIMMED, items, true }, { "X", "A", UtilHandler.SHOWN_TRIMMED, items, false },
-            { " A", "A", UtilHandler.SHOWN_TRIMMED, items, true },
-            { "a\tb@x\nc", "a\tb@xc", UtilHandler.SHOWN_LINE, null, true }, { "a\r\nb", "ab", UtilHandler.SHOWN_LINE, null, true },
-            { "a\nb", "a\nb", UtilHandler.SHOWN_LINE, null, false },
-            { "a\rb\nc", "a\nb\nc", UtilHandler.SHOWN_TEXT, null, true }, { "a\rb\nc", "a\r\nb\r\nc", UtilHandler.SHOWN_TEXT, null, true },
-            { "a\nb", "ab", UtilHandler.SHOWN_TEXT, null, false }, { "\r\nlead", "lead", UtilHandler.SHOWN_TEXT, null, true },
-            { "\nlead", "\nlead", UtilHandler.SHOWN_TEXT, null, true }, { "lead", "\nlead", UtilHandler.SHOWN_TEXT, null, false },
-            { DBNull.Value, null, UtilHandler.SHOWN_CHECK, null, true }, { "yes", null, UtilHandler.SHOWN_CHECK, null, true },
-            { " on", "on", UtilHandler.SHOWN_CHECK, null, true }, { "on", null, UtilHandler.SHOWN_CHECK, null, false },
-            { DBNull.Value, "on", UtilHandler.SHOWN_CHECK, null, false } };
+            { DBNull.Value, "", UtilHandler.SHOWN_TEXT, true }, { DBNull.Value, "null", UtilHandler.SHOWN_CHOICE, true },
+            { 6, "6", UtilHandler.SHOWN_CHOICE, true }, { 6, "7", UtilHandler.SHOWN_CHOICE, false },
+            { 1e40, "1E+40", UtilHandler.SHOWN_LINE, true }, { " G ", "G", UtilHandler.SHOWN_TRIMMED, true },
+            { "X", "C", UtilHandler.SHOWN_TRIMMED, false }, { "g", "G", UtilHandler.SHOWN_TRIMMED, false },
+            { "a\tb@x\nc", "a\tb@xc", UtilHandler.SHOWN_LINE, true }, { "a\r\nb", "ab", UtilHandler.SHOWN_LINE, true },
+            { "a\nb", "a\nb", UtilHandler.SHOWN_LINE, false },
+            { "a\rb\nc", "a\nb\nc", UtilHandler.SHOWN_TEXT, true }, { "a\rb\nc", "a\r\nb\r\nc", UtilHandler.SHOWN_TEXT, true },
+            { "a\nb", "ab", UtilHandler.SHOWN_TEXT, false }, { "\r\n\nlead", "\n\nlead", UtilHandler.SHOWN_TEXT, true },
+            { "\nlead", "lead", UtilHandler.SHOWN_TEXT, false }, { "lead", "\nlead", UtilHandler.SHOWN_TEXT, false },
+            { DBNull.Value, null, UtilHandler.SHOWN_CHECK, true }, { "yes", null, UtilHandler.SHOWN_CHECK, true },
+            { " on", "on", UtilHandler.SHOWN_CHECK, true }, { "on", null, UtilHandler.SHOWN_CHECK, false },
+            { DBNull.Value, "on", UtilHandler.SHOWN_CHECK, false } };
         for (int i = 0; i < shownValues.GetLength(0); i++)
         {
             record.Rows[0]["c"] = shownValues[i, 0];
-            Check("kept as shown [" + shownValues[i, 0] + "] sent back as [" + shownValues[i, 1] + "]", shownValues[i, 4],
-                  util.KeptIfSentBack((string)shownValues[i, 1], record, "c", (int)shownValues[i, 2], (string[])shownValues[i, 3], kept) == kept);
+            Check("kept as shown [" + shownValues[i, 0] + "] sent back as [" + shownValues[i, 1] + "]", shownValues[i, 3],
+                  util.KeptIfSentBack((string)shownValues[i, 1], record, "c", (int)shownValues[i, 2], kept) == kept);
         }
         // A page written by an earlier build keeps a text as it did.
         record.Rows[0]["c"] = "a\nb";
@@ -314,6 +314,15 @@ public class UtilClassesCheck
         Check("no choice added once", "null 3 0", handler.SelectStoredChoice(combo, null, null, null, "name") == "" ?
               combo.SelectedValue + " " + combo.Items.Count + " " + combo.SelectedIndex : "selected another");
         Check("a stored choice", "Bob 2", handler.SelectStoredChoice(combo, "2", null, null, "name") + " " + combo.SelectedValue);
+        // A grid row's list of typed-in items shows a stored value that is none of them as an item
+        // of its own.
+        ReportXMLWriter choices = new ReportXMLWriter();
+        handler.WriteTypedGridChoices(choices, new string[] { "S", "L&" }, new string[] { "Small", "<L>" }, "x");
+        handler.WriteTypedGridChoices(choices, new string[] { "L&" }, new string[] { "<L>" }, "L&amp;");
+        Check("typed grid choices", "<?xml version='1.0' encoding='UTF-8' ?><root><combooption value='null'>None</combooption>" +
+              "<combooption value='S'>Small</combooption><combooption value='L&amp;'>&lt;L&gt;</combooption>" +
+              "<combooption value='x' selected=''>x</combooption><combooption value='null'>None</combooption>" +
+              "<combooption value='L&amp;' selected=''>&lt;L&gt;</combooption></root>", choices.Close());
     }
 
     static XmlElement Element(XmlDocument document, string name)

@@ -28,7 +28,18 @@ function transformReport(doc)
 	var fragment = processor.transformToFragment(doc, document);
 	var holder = document.createElement("div");
 	holder.appendChild(fragment);
-	return holder.innerHTML;
+	return markupOf(holder);
+}
+
+// The markup of the element's content as the parser reads it back: each text area's text after
+// a line feed, which the parser drops after the opening tag.
+function markupOf(element)
+{
+	var copy = element.cloneNode(true);
+	var areas = copy.getElementsByTagName("textarea");
+	for (var i = 0; i < areas.length; i++)
+		areas[i].defaultValue = "\n" + areas[i].defaultValue;
+	return copy.innerHTML;
 }
 
 // Shows the answer's report or grid in the element divId; an answer without one leaves it.
@@ -58,7 +69,7 @@ function addGridRow(body, defaultRow)
 		return null;
 	}
 	var row = body.insertRow(-1);
-	row.innerHTML = defaultRow.innerHTML.replace(/__ROW__/g, String(number));
+	row.innerHTML = markupOf(defaultRow).replace(/__ROW__/g, String(number));
 	row.className = defaultRow.className;
 	return row;
 }

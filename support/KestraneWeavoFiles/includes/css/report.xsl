@@ -159,6 +159,8 @@
       <xsl:copy-of select="@*[name() != 'value' and name() != 'visible']"/>
       <xsl:if test="@id"><xsl:attribute name="name"><xsl:value-of select="@id"/></xsl:attribute></xsl:if>
       <xsl:call-template name="hiddenWhenInvisible"/>
+      <!-- The parser drops a line feed after the opening tag, not one of the text. -->
+      <xsl:text>&#10;</xsl:text>
       <xsl:value-of select="@value"/>
     </textarea>
   </xsl:template>

@@ -119,7 +119,7 @@ namespace Shop
 				else
 				{
 					UtilHandler util = new UtilHandler();
-					Object title = util.KeptIfSentBack(this.Request.Form["title"], dtRecord, "title", UtilHandler.SHOWN_TEXT, null, util.Kept("[document]", "[title]", "[document_id]", id)) ?? util.ReadPosted(this.Request.Form["title"], "title", "title", 0, null, 50);
+					Object title = util.KeptIfSentBack(this.Request.Form["title"], dtRecord, "title", UtilHandler.SHOWN_TEXT, util.Kept("[document]", "[title]", "[document_id]", id)) ?? util.ReadPosted(this.Request.Form["title"], "title", "title", 0, null, 50);
 					String location = Server.MapPath("~/uploadedData/");
 					Object scan = util.Kept("[document]", "[scan]", "[document_id]", id);
 					if(!IsPostBack || this.scan.PostedFile == null)

@@ -84,6 +84,8 @@ namespace Shop
 				String keyRefusal;
 				if ((keyRefusal = new UtilHandler().UnofferedKeyRefusal("customer", "customer_id", customer_id, true, "Can not Add Record!", "customer_id", null)) != null)
 					m_messageString = keyRefusal;
+				else if ((keyRefusal = new UtilHandler().UnofferedItemRefusal(new String[] { "O", "C\"", "H" }, status, "Can not Add Record!", "status", null)) != null)
+					m_messageString = keyRefusal;
 				else if(m_orders.HandlePreAdd())
 				{
 					m_orders.HandleAdd();

@@ -99,7 +99,7 @@ namespace Shop
 					{
 						string rad_status = r[j].ToString();
 						rad_status = rad_status.Trim();
-						this.status.SelectedValue = new UtilHandler().Shown(r[j], UtilHandler.SHOWN_TRIMMED, new String[] { "O", "C\"", "H" });
+						new ControlFieldHandler().SelectShownItem(this.status, new UtilHandler().Shown(r[j], UtilHandler.SHOWN_TRIMMED));
 						m_status = rad_status;
 					}
 					if (columnName.Equals("urgent"))
@@ -170,14 +170,14 @@ namespace Shop
 				else
 				{
 					UtilHandler util = new UtilHandler();
-					Object customer_id = util.KeptIfSentBack(this.Request.Form["customer_id"], dtRecord, "customer_id", UtilHandler.SHOWN_CHOICE, null, util.Kept("[orders]", "[customer_id]", "[orders_id]", id)) ?? util.ReadPosted(this.Request.Form["customer_id"], "customer_id", "customer_id", UtilHandler.READ_NUMBER | UtilHandler.READ_INT | UtilHandler.READ_CHOICE, null, 0);
-					Object odate = util.KeptIfSentBack(this.Request.Form["odate"], dtRecord, "odate", UtilHandler.SHOWN_DATE, null, util.Kept("[orders]", "[odate]", "[orders_id]", id)) ?? util.ReadPosted(this.Request.Form["odate"], "odate", "odate", UtilHandler.READ_DATE, null, 0);
-					Object status = util.KeptIfSentBack(this.Request.Form["status"], dtRecord, "status", UtilHandler.SHOWN_TRIMMED, new String[] { "O", "C\"", "H" }, util.Kept("[orders]", "[status]", "[orders_id]", id)) ?? util.ReadPosted(this.Request.Form["status"], "status", "status", UtilHandler.READ_MAY_BE_ABSENT, null, 0);
+					Object customer_id = util.KeptIfSentBack(this.Request.Form["customer_id"], dtRecord, "customer_id", UtilHandler.SHOWN_CHOICE, util.Kept("[orders]", "[customer_id]", "[orders_id]", id)) ?? util.ReadPosted(this.Request.Form["customer_id"], "customer_id", "customer_id", UtilHandler.READ_NUMBER | UtilHandler.READ_INT | UtilHandler.READ_CHOICE, null, 0);
+					Object odate = util.KeptIfSentBack(this.Request.Form["odate"], dtRecord, "odate", UtilHandler.SHOWN_DATE, util.Kept("[orders]", "[odate]", "[orders_id]", id)) ?? util.ReadPosted(this.Request.Form["odate"], "odate", "odate", UtilHandler.READ_DATE, null, 0);
+					Object status = util.KeptIfSentBack(this.Request.Form["status"], dtRecord, "status", UtilHandler.SHOWN_TRIMMED, util.Kept("[orders]", "[status]", "[orders_id]", id)) ?? util.ReadPosted(this.Request.Form["status"], "status", "status", UtilHandler.READ_MAY_BE_ABSENT, null, 0);
 					if (status == null)
 						status = util.Kept("[orders]", "[status]", "[orders_id]", id);
-					Object urgent = util.KeptIfSentBack(this.Request.Form["urgent"], dtRecord, "urgent", UtilHandler.SHOWN_CHECK, null, util.Kept("[orders]", "[urgent]", "[orders_id]", id)) ?? util.ReadPosted(this.Request.Form["urgent"], "urgent", "urgent", UtilHandler.READ_MAY_BE_ABSENT, null, 0);
-					Object notes = util.KeptIfSentBack(this.Request.Form["notes"], dtRecord, "notes", UtilHandler.SHOWN_LINE, null, util.Kept("[orders]", "[notes]", "[orders_id]", id)) ?? util.ReadPosted(this.Request.Form["notes"], "notes", "notes", 0, null, 50);
-					Object credit = util.KeptIfSentBack(this.Request.Form["credit"], dtRecord, "credit", UtilHandler.SHOWN_LINE, null, util.Kept("[orders]", "[credit]", "[orders_id]", id)) ?? util.ReadPosted(this.Request.Form["credit"], "credit", "credit", UtilHandler.READ_NUMBER | UtilHandler.READ_MONEY, null, 0);
+					Object urgent = util.KeptIfSentBack(this.Request.Form["urgent"], dtRecord, "urgent", UtilHandler.SHOWN_CHECK, util.Kept("[orders]", "[urgent]", "[orders_id]", id)) ?? util.ReadPosted(this.Request.Form["urgent"], "urgent", "urgent", UtilHandler.READ_MAY_BE_ABSENT, null, 0);
+					Object notes = util.KeptIfSentBack(this.Request.Form["notes"], dtRecord, "notes", UtilHandler.SHOWN_LINE, util.Kept("[orders]", "[notes]", "[orders_id]", id)) ?? util.ReadPosted(this.Request.Form["notes"], "notes", "notes", 0, null, 50);
+					Object credit = util.KeptIfSentBack(this.Request.Form["credit"], dtRecord, "credit", UtilHandler.SHOWN_LINE, util.Kept("[orders]", "[credit]", "[orders_id]", id)) ?? util.ReadPosted(this.Request.Form["credit"], "credit", "credit", UtilHandler.READ_NUMBER | UtilHandler.READ_MONEY, null, 0);
 					Object[,] values = { 
 					{"customer_id", customer_id },
 					{"odate", odate },
@@ -190,6 +190,8 @@ namespace Shop
 					m_orders.SetPrimaryKey(id);
 					String keyRefusal;
 					if ((keyRefusal = new UtilHandler().UnofferedKeyRefusal("customer", "customer_id", customer_id, true, "Can not Update Record!", "customer_id", null)) != null)
+						m_messageString = keyRefusal;
+					else if ((keyRefusal = new UtilHandler().UnofferedItemRefusal(new String[] { "O", "C\"", "H" }, status, "Can not Update Record!", "status", null)) != null)
 						m_messageString = keyRefusal;
 					else if(m_orders.HandlePreUpdate())
 					{

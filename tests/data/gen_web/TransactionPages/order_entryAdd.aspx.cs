@@ -238,7 +238,7 @@ namespace Shop
 				}
 			}
 		}
-		//The refusal (refusal and the field) of the first combo value of the rows to be saved that the page does not offer; null when it offers each
+		//The refusal (refusal and the field) of the first list value of the rows to be saved that the page does not offer; null when it offers each
 		String rowKeyRefusalFororder_line(String basicId, String refusal)
 		{
 			UtilHandler util = new UtilHandler();

@@ -93,7 +93,7 @@ namespace Shop
 				new DBHandler().BeginSave(new UtilHandler().RecordLockString("order_basic", "order_basic_id", id));
 				DataTable dtRecord = m_order_entry.SelectRecord(id);
 				UtilHandler util = new UtilHandler();
-				Object note = util.KeptIfSentBack(this.Request.Form["note"], dtRecord, "note", UtilHandler.SHOWN_LINE, null, util.Kept("[order_basic]", "[note]", "[order_basic_id]", id)) ?? util.ReadPosted(this.Request.Form["note"], "note", "note", 0, null, 50);
+				Object note = util.KeptIfSentBack(this.Request.Form["note"], dtRecord, "note", UtilHandler.SHOWN_LINE, util.Kept("[order_basic]", "[note]", "[order_basic_id]", id)) ?? util.ReadPosted(this.Request.Form["note"], "note", "note", 0, null, 50);
 				String location = Server.MapPath("~/uploadedData/");
 				Object scan = util.Kept("[order_basic]", "[scan]", "[order_basic_id]", id);
 				if(!IsPostBack || this.scan.PostedFile == null)
@@ -108,8 +108,8 @@ namespace Shop
 						throw new SaveRefusedException(util.UploadRefusal(uploadedName, 50));
 					scan = util.SaveUpload(this.scan.PostedFile, location, uploadedName);
 				}
-				Object customer_id = util.KeptIfSentBack(this.Request.Form["customer_id"], dtRecord, "customer_id", UtilHandler.SHOWN_CHOICE, null, util.Kept("[order_basic]", "[customer_id]", "[order_basic_id]", id)) ?? util.ReadPosted(this.Request.Form["customer_id"], "customer_id", "customer_id", UtilHandler.READ_NUMBER | UtilHandler.READ_INT | UtilHandler.READ_CHOICE, null, 0);
-				Object agent = util.KeptIfSentBack(this.Request.Form["agent"], dtRecord, "agent", UtilHandler.SHOWN_CHOICE, null, util.Kept("[order_basic]", "[agent]", "[order_basic_id]", id)) ?? util.ReadPosted(this.Request.Form["agent"], "agent", "agent", UtilHandler.READ_CHOICE, null, 0);
+				Object customer_id = util.KeptIfSentBack(this.Request.Form["customer_id"], dtRecord, "customer_id", UtilHandler.SHOWN_CHOICE, util.Kept("[order_basic]", "[customer_id]", "[order_basic_id]", id)) ?? util.ReadPosted(this.Request.Form["customer_id"], "customer_id", "customer_id", UtilHandler.READ_NUMBER | UtilHandler.READ_INT | UtilHandler.READ_CHOICE, null, 0);
+				Object agent = util.KeptIfSentBack(this.Request.Form["agent"], dtRecord, "agent", UtilHandler.SHOWN_CHOICE, util.Kept("[order_basic]", "[agent]", "[order_basic_id]", id)) ?? util.ReadPosted(this.Request.Form["agent"], "agent", "agent", UtilHandler.READ_CHOICE, null, 0);
  
 				Object[,] values = { 
 				{"note", note },
@@ -214,13 +214,13 @@ namespace Shop
 					UtilHandler util = new UtilHandler();
 					searchString = "order_line_packed";
 					searchString += rowNo;
-					Object packed = util.KeptIfSentBack(this.Request.Form[searchString], dtRecord, "packed", UtilHandler.SHOWN_CHECK, null, util.Kept("[order_line]", "[packed]", "[order_line_id]", detailId)) ?? util.ReadPosted(this.Request.Form[searchString], "packed", "packed", UtilHandler.READ_MAY_BE_ABSENT, rowNo, 0);
+					Object packed = util.KeptIfSentBack(this.Request.Form[searchString], dtRecord, "packed", UtilHandler.SHOWN_CHECK, util.Kept("[order_line]", "[packed]", "[order_line_id]", detailId)) ?? util.ReadPosted(this.Request.Form[searchString], "packed", "packed", UtilHandler.READ_MAY_BE_ABSENT, rowNo, 0);
 					searchString = "order_line_item";
 					searchString += rowNo;
-					Object item = util.KeptIfSentBack(this.Request.Form[searchString], dtRecord, "item", UtilHandler.SHOWN_LINE, null, util.Kept("[order_line]", "[item]", "[order_line_id]", detailId)) ?? util.ReadPosted(this.Request.Form[searchString], "item", "Item \"name\"", UtilHandler.READ_REQUIRED, rowNo, 50);
+					Object item = util.KeptIfSentBack(this.Request.Form[searchString], dtRecord, "item", UtilHandler.SHOWN_LINE, util.Kept("[order_line]", "[item]", "[order_line_id]", detailId)) ?? util.ReadPosted(this.Request.Form[searchString], "item", "Item \"name\"", UtilHandler.READ_REQUIRED, rowNo, 50);
 					searchString = "order_line_buyer_id";
 					searchString += rowNo;
-					Object buyer_id = util.KeptIfSentBack(this.Request.Form[searchString], dtRecord, "buyer_id", UtilHandler.SHOWN_CHOICE, null, util.Kept("[order_line]", "[buyer_id]", "[order_line_id]", detailId)) ?? util.ReadPosted(this.Request.Form[searchString], "buyer_id", "buyer_id", UtilHandler.READ_NUMBER | UtilHandler.READ_INT | UtilHandler.READ_CHOICE, rowNo, 0);
+					Object buyer_id = util.KeptIfSentBack(this.Request.Form[searchString], dtRecord, "buyer_id", UtilHandler.SHOWN_CHOICE, util.Kept("[order_line]", "[buyer_id]", "[order_line_id]", detailId)) ?? util.ReadPosted(this.Request.Form[searchString], "buyer_id", "buyer_id", UtilHandler.READ_NUMBER | UtilHandler.READ_INT | UtilHandler.READ_CHOICE, rowNo, 0);
  
 					Object[,] values = { 
 					{"packed", packed },
@@ -270,7 +270,7 @@ namespace Shop
 				}
 			}
 		}
-		//The refusal (refusal and the field) of the first combo value of the rows to be saved that the page does not offer; null when it offers each
+		//The refusal (refusal and the field) of the first list value of the rows to be saved that the page does not offer; null when it offers each
 		String rowKeyRefusalFororder_line(String basicId, String refusal)
 		{
 			UtilHandler util = new UtilHandler();
@@ -294,7 +294,7 @@ namespace Shop
 					DataTable dtRecord = detailId == "0" ? new DataTable() : m_order_line.SelectRecord(detailId);
 					searchString = "order_line_buyer_id";
 					searchString += rowNo;
-					Object buyer_id = util.KeptIfSentBack(this.Request.Form[searchString], dtRecord, "buyer_id", UtilHandler.SHOWN_CHOICE, null, util.Kept("[order_line]", "[buyer_id]", "[order_line_id]", detailId)) ?? util.ReadPosted(this.Request.Form[searchString], "buyer_id", "buyer_id", UtilHandler.READ_NUMBER | UtilHandler.READ_INT | UtilHandler.READ_CHOICE, rowNo, 0);
+					Object buyer_id = util.KeptIfSentBack(this.Request.Form[searchString], dtRecord, "buyer_id", UtilHandler.SHOWN_CHOICE, util.Kept("[order_line]", "[buyer_id]", "[order_line_id]", detailId)) ?? util.ReadPosted(this.Request.Form[searchString], "buyer_id", "buyer_id", UtilHandler.READ_NUMBER | UtilHandler.READ_INT | UtilHandler.READ_CHOICE, rowNo, 0);
 					refused = new UtilHandler().UnofferedKeyRefusal("customer", "customer_id", buyer_id, false, refusal, "buyer_id", rowNo);
 					if (refused != null)
 						return refused;
@@ -371,10 +371,10 @@ namespace Shop
 					UtilHandler util = new UtilHandler();
 					searchString = "order_payment_paid";
 					searchString += rowNo;
-					Object paid = util.KeptIfSentBack(this.Request.Form[searchString], dtRecord, "paid", UtilHandler.SHOWN_CHECK, null, util.Kept("[order_payment]", "[paid]", "[order_payment_id]", detailId)) ?? util.ReadPosted(this.Request.Form[searchString], "paid", "paid", UtilHandler.READ_MAY_BE_ABSENT, rowNo, 0);
+					Object paid = util.KeptIfSentBack(this.Request.Form[searchString], dtRecord, "paid", UtilHandler.SHOWN_CHECK, util.Kept("[order_payment]", "[paid]", "[order_payment_id]", detailId)) ?? util.ReadPosted(this.Request.Form[searchString], "paid", "paid", UtilHandler.READ_MAY_BE_ABSENT, rowNo, 0);
 					searchString = "order_payment_pdate";
 					searchString += rowNo;
-					Object pdate = util.KeptIfSentBack(this.Request.Form[searchString], dtRecord, "pdate", UtilHandler.SHOWN_DATE, null, util.Kept("[order_payment]", "[pdate]", "[order_payment_id]", detailId)) ?? util.ReadPosted(this.Request.Form[searchString], "pdate", "pdate", UtilHandler.READ_DATE, rowNo, 0);
+					Object pdate = util.KeptIfSentBack(this.Request.Form[searchString], dtRecord, "pdate", UtilHandler.SHOWN_DATE, util.Kept("[order_payment]", "[pdate]", "[order_payment_id]", detailId)) ?? util.ReadPosted(this.Request.Form[searchString], "pdate", "pdate", UtilHandler.READ_DATE, rowNo, 0);
  
 					Object[,] values = { 
 					{"paid", paid },

@@ -82,9 +82,9 @@ namespace Shop
 				new DBHandler().BeginSave(new UtilHandler().RecordLockString("sale_basic", "sale_basic_id", id));
 				DataTable dtRecord = m_sale.SelectRecord(id);
 				UtilHandler util = new UtilHandler();
-				Object customer_id = util.KeptIfSentBack(this.Request.Form["customer_id"], dtRecord, "customer_id", UtilHandler.SHOWN_CHOICE, null, util.Kept("[sale_basic]", "[customer_id]", "[sale_basic_id]", id)) ?? util.ReadPosted(this.Request.Form["customer_id"], "customer_id", "customer_id", UtilHandler.READ_NUMBER | UtilHandler.READ_INT | UtilHandler.READ_CHOICE, null, 0);
-				Object sdate = util.KeptIfSentBack(this.Request.Form["sdate"], dtRecord, "sdate", UtilHandler.SHOWN_DATE, null, util.Kept("[sale_basic]", "[sdate]", "[sale_basic_id]", id)) ?? util.ReadPosted(this.Request.Form["sdate"], "sdate", "sdate", UtilHandler.READ_DATE, null, 0);
-				Object remark = util.KeptIfSentBack(this.Request.Form["remark"], dtRecord, "remark", UtilHandler.SHOWN_LINE, null, util.Kept("[sale_basic]", "[remark]", "[sale_basic_id]", id)) ?? util.ReadPosted(this.Request.Form["remark"], "remark", "remark", 0, null, 50);
+				Object customer_id = util.KeptIfSentBack(this.Request.Form["customer_id"], dtRecord, "customer_id", UtilHandler.SHOWN_CHOICE, util.Kept("[sale_basic]", "[customer_id]", "[sale_basic_id]", id)) ?? util.ReadPosted(this.Request.Form["customer_id"], "customer_id", "customer_id", UtilHandler.READ_NUMBER | UtilHandler.READ_INT | UtilHandler.READ_CHOICE, null, 0);
+				Object sdate = util.KeptIfSentBack(this.Request.Form["sdate"], dtRecord, "sdate", UtilHandler.SHOWN_DATE, util.Kept("[sale_basic]", "[sdate]", "[sale_basic_id]", id)) ?? util.ReadPosted(this.Request.Form["sdate"], "sdate", "sdate", UtilHandler.READ_DATE, null, 0);
+				Object remark = util.KeptIfSentBack(this.Request.Form["remark"], dtRecord, "remark", UtilHandler.SHOWN_LINE, util.Kept("[sale_basic]", "[remark]", "[sale_basic_id]", id)) ?? util.ReadPosted(this.Request.Form["remark"], "remark", "remark", 0, null, 50);
  
 				Object[,] values = { 
 				{"customer_id", customer_id },
@@ -181,19 +181,19 @@ namespace Shop
 					UtilHandler util = new UtilHandler();
 					searchString = "customer_id";
 					searchString += rowNo;
-					Object customer_id = util.KeptIfSentBack(this.Request.Form[searchString], dtRecord, "customer_id", UtilHandler.SHOWN_CHOICE, null, util.Kept("[sale_line]", "[customer_id]", "[sale_line_id]", detailId)) ?? util.ReadPosted(this.Request.Form[searchString], "customer_id", "customer_id", UtilHandler.READ_NUMBER | UtilHandler.READ_INT | UtilHandler.READ_CHOICE, rowNo, 0);
+					Object customer_id = util.KeptIfSentBack(this.Request.Form[searchString], dtRecord, "customer_id", UtilHandler.SHOWN_CHOICE, util.Kept("[sale_line]", "[customer_id]", "[sale_line_id]", detailId)) ?? util.ReadPosted(this.Request.Form[searchString], "customer_id", "customer_id", UtilHandler.READ_NUMBER | UtilHandler.READ_INT | UtilHandler.READ_CHOICE, rowNo, 0);
 					searchString = "shipped";
 					searchString += rowNo;
-					Object shipped = util.KeptIfSentBack(this.Request.Form[searchString], dtRecord, "shipped", UtilHandler.SHOWN_CHECK, null, util.Kept("[sale_line]", "[shipped]", "[sale_line_id]", detailId)) ?? util.ReadPosted(this.Request.Form[searchString], "shipped", "shipped", UtilHandler.READ_MAY_BE_ABSENT, rowNo, 0);
+					Object shipped = util.KeptIfSentBack(this.Request.Form[searchString], dtRecord, "shipped", UtilHandler.SHOWN_CHECK, util.Kept("[sale_line]", "[shipped]", "[sale_line_id]", detailId)) ?? util.ReadPosted(this.Request.Form[searchString], "shipped", "shipped", UtilHandler.READ_MAY_BE_ABSENT, rowNo, 0);
 					searchString = "ddate";
 					searchString += rowNo;
-					Object ddate = util.KeptIfSentBack(this.Request.Form[searchString], dtRecord, "ddate", UtilHandler.SHOWN_DATE, null, util.Kept("[sale_line]", "[ddate]", "[sale_line_id]", detailId)) ?? util.ReadPosted(this.Request.Form[searchString], "ddate", "ddate", UtilHandler.READ_DATE, rowNo, 0);
+					Object ddate = util.KeptIfSentBack(this.Request.Form[searchString], dtRecord, "ddate", UtilHandler.SHOWN_DATE, util.Kept("[sale_line]", "[ddate]", "[sale_line_id]", detailId)) ?? util.ReadPosted(this.Request.Form[searchString], "ddate", "ddate", UtilHandler.READ_DATE, rowNo, 0);
 					searchString = "qty";
 					searchString += rowNo;
 					Object qty = dtRecord.Rows.Count > 0 ? (Object)util.Kept("[sale_line]", "[qty]", "[sale_line_id]", detailId) : "null";
 					searchString = "remark";
 					searchString += rowNo;
-					Object remark = util.KeptIfSentBack(this.Request.Form[searchString], dtRecord, "remark", UtilHandler.SHOWN_LINE, null, util.Kept("[sale_line]", "[remark]", "[sale_line_id]", detailId)) ?? util.ReadPosted(this.Request.Form[searchString], "remark", "remark", 0, rowNo, 50);
+					Object remark = util.KeptIfSentBack(this.Request.Form[searchString], dtRecord, "remark", UtilHandler.SHOWN_LINE, util.Kept("[sale_line]", "[remark]", "[sale_line_id]", detailId)) ?? util.ReadPosted(this.Request.Form[searchString], "remark", "remark", 0, rowNo, 50);
  
 					Object[,] values = { 
 					{"customer_id", customer_id },
@@ -245,7 +245,7 @@ namespace Shop
 				}
 			}
 		}
-		//The refusal (refusal and the field) of the first combo value of the rows to be saved that the page does not offer; null when it offers each
+		//The refusal (refusal and the field) of the first list value of the rows to be saved that the page does not offer; null when it offers each
 		String rowKeyRefusalForsale_line(String basicId, String refusal)
 		{
 			UtilHandler util = new UtilHandler();
@@ -269,7 +269,7 @@ namespace Shop
 					DataTable dtRecord = detailId == "0" ? new DataTable() : m_sale_line.SelectRecord(detailId);
 					searchString = "customer_id";
 					searchString += rowNo;
-					Object customer_id = util.KeptIfSentBack(this.Request.Form[searchString], dtRecord, "customer_id", UtilHandler.SHOWN_CHOICE, null, util.Kept("[sale_line]", "[customer_id]", "[sale_line_id]", detailId)) ?? util.ReadPosted(this.Request.Form[searchString], "customer_id", "customer_id", UtilHandler.READ_NUMBER | UtilHandler.READ_INT | UtilHandler.READ_CHOICE, rowNo, 0);
+					Object customer_id = util.KeptIfSentBack(this.Request.Form[searchString], dtRecord, "customer_id", UtilHandler.SHOWN_CHOICE, util.Kept("[sale_line]", "[customer_id]", "[sale_line_id]", detailId)) ?? util.ReadPosted(this.Request.Form[searchString], "customer_id", "customer_id", UtilHandler.READ_NUMBER | UtilHandler.READ_INT | UtilHandler.READ_CHOICE, rowNo, 0);
 					refused = new UtilHandler().UnofferedKeyRefusal("customer", "customer_id", customer_id, false, refusal, "customer_id", rowNo);
 					if (refused != null)
 						return refused;
