@@ -850,6 +850,13 @@ void CodeBehindFragments::WriteGuard(int indent)
                 EscapeCSharpString(LoginPageUrl()));
 }
 
+void CodeBehindFragments::WriteRequestRefusal(int indent)
+{
+    m_out.Write(indent, "String refusal = new UtilHandler().RequestRefusal(this);\n");
+    m_out.Write(indent,
+                "String action = refusal == null ? this.Request.Params[\"ACTION\"] : null;\n");
+}
+
 void CodeBehindFragments::WriteMenusMethod(int indent, const CString& pageFileName)
 {
     m_out.Write(indent, "void WriteMenus()\n");

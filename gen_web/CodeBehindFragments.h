@@ -144,6 +144,10 @@ public:
     void WriteLoginCheck(int indent);
     // refusedUrl: where RefusedPageUrl sends the request, null when the page answers.
     void WriteGuard(int indent);
+    // refusal: why a page that reads the request without the posted-value reader does not take
+    // it (UtilHandler.RequestRefusal), null when it does; action: the request's, none when it is
+    // refused, so that the page opens plain.
+    void WriteRequestRefusal(int indent);
     void WriteMenusMethod(int indent, const CString& pageFileName);
     // The date format asks for day first.
     bool IsDayFirst() const;

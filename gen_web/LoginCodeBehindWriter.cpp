@@ -96,6 +96,15 @@ void LoginCodeBehindWriter::WriteLoginClick()
                                    {4, "String login = user_name.Text;"},
                                    {4, "String pwd = password.Value;"},
                                    {4, "UtilHandler util = new UtilHandler();"},
+                                   // The name goes to the database only as the reader takes it.
+                                   {4, "String refusal = util.ValueRefusal(login, \"User Name\");"},
+                                   {4, "if (refusal != null)"},
+                                   {4, "{"},
+                                   {5, "errorMsg.Visible = true;"},
+                                   {5, "errorMsg.Text = refusal;"},
+                                   {5, "password.Value = \"\";"},
+                                   {5, "return;"},
+                                   {4, "}"},
                                });
     WriteAccountQuery();
     WriteCodeLines(m_textFile, {

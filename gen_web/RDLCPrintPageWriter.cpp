@@ -94,6 +94,14 @@ void RDLCPrintPageWriter::WritePageLoad(int indent)
     m_textFile.Write(indent + 1, "new UtilHandler().RemoveUnsentPrintedReports(this);\n");
     CodeBehindFragments(*m_project, *m_rdlcReport, m_textFile, "", m_report)
         .WriteLoginCheck(indent + 1);
+    // A value that the page cannot take is refused before it reaches a path or the database.
+    m_textFile.Write(indent + 1, "String refusal = new UtilHandler().RequestRefusal(this);\n");
+    m_textFile.Write(indent + 1, "if (refusal != null)\n");
+    m_textFile.Write(indent + 1, "{\n");
+    m_textFile.Write(indent + 2, "Response.Write(\"<html><body>\" + Server.HtmlEncode(refusal) + "
+                                 "\"</body></html>\");\n");
+    m_textFile.Write(indent + 2, "Response.End();\n");
+    m_textFile.Write(indent + 1, "}\n");
     m_textFile.Write(indent + 1, "String printed = Request.Params[\"printed\"];\n");
     m_textFile.Write(indent + 1, "if (printed != null)\n");
     m_textFile.Write(indent + 1, "{\n");

@@ -259,7 +259,7 @@ void RDLCReportPageWriter::WritePageLoad(int indent)
     m_textFile.Write(i, "protected void Page_Load(object sender, EventArgs e)\n");
     m_textFile.Write(i, "{\n");
     fragments.WriteRoleCheck(i + 1);
-    m_textFile.Write(i + 1, "String action = this.Request.Params[\"ACTION\"];\n");
+    fragments.WriteRequestRefusal(i + 1);
     m_textFile.Write(i + 1, "if (action != null && action.Equals(\"SHOW\"))\n");
     m_textFile.Write(i + 2, "handleShow();\n");
     m_textFile.Write(i + 1, "else if (action != null && action.Equals(\"PRINT\"))\n");
@@ -272,7 +272,10 @@ void RDLCReportPageWriter::WritePageLoad(int indent)
     fragments.WriteDateDefaults(shown, i + 2);
     if (HasComboControl(shown))
         m_textFile.Write(i + 2, "initializeControls();\n");
-    m_textFile.Write(i + 2, "extractAndAssignValuesToControls();\n");
+    m_textFile.Write(i + 2, "if (refusal == null)\n");
+    m_textFile.Write(i + 3, "extractAndAssignValuesToControls();\n");
+    m_textFile.Write(i + 2, "else\n");
+    m_textFile.Write(i + 3, "new UtilHandler().ShowMessage(this.MessageLabel, refusal);\n");
     m_textFile.Write(i + 2, "WriteMenus();\n");
     m_textFile.Write(i + 2, "ManageLinkVisibility();\n");
     m_textFile.Write(i + 1, "}\n");

@@ -1,8 +1,8 @@
 #include "gen_web/ReportAspxWriter.h"
 
 #include "entities/ApplicationReport.h"
+#include "entities/AspFile.h"
 #include "entities/AspxFile.h"
-#include "entities/Form.h"
 #include "gen_web/ASPXMenuWriter.h"
 #include "gen_web/AspxScriptWriter.h"
 #include "gen_web/CodeBehindFragments.h"
@@ -10,12 +10,16 @@
 #include "gen_web/PageControls.h"
 #include "gen_web/PageHeaderWriter.h"
 #include "gen_web/ReportCodeBehindWriter.h"
+#include "gen_web/ReportRecordButtons.h"
 #include "model/FieldRep.h"
 #include "model/FieldRepData.h"
 #include "model/ForgeonProject.h"
-#include "model/Module.h"
 #include "model/ProjectSettings.h"
 #include "platform/core/LiteralEscaping.h"
+
+#include <algorithm>
+#include <string_view>
+#include <vector>
 
 namespace
 {
@@ -28,7 +32,7 @@ ReportAspxWriter::ReportAspxWriter(ForgeonProject* project, ApplicationReport* r
                                    GenerationReport& generationReport)
     : AspxWriter(project, report, generationReport), m_applicationReport(report),
       m_pageTemplate(project->GetProjectSettings()->GetPageTemplate()),
-      m_controls(ReportFilterControls(*report))
+      m_controls(ReportFilterControls(*report)), m_buttons(*project, *report)
 {
 }
 
@@ -70,7 +74,7 @@ void ReportAspxWriter::WriteListPage()
     m_textFile.Write(0, "<div id=\"reportDiv\" runat=\"server\"></div>\n");
     m_textFile.Write(0, "<br/>\n");
     header.WriteThreeColumnTable(m_applicationReport->GetPostLinkList(), 0);
-    header.WriteMessageContainer(0);
+    header.WriteMessageContainer(0, /*keptMessage=*/true);
     m_textFile.Write(0, "</asp:Content>\n");
 }
 
@@ -105,7 +109,7 @@ void ReportAspxWriter::WriteSingleRecordPage()
     m_textFile.Write(0, "<asp:HiddenField ID=\"page_no\" runat=\"server\"/>\n");
     m_textFile.Write(0, "<asp:HiddenField ID=\"record_id\" runat=\"server\"/>\n");
     header.WriteThreeColumnTable(m_applicationReport->GetPreLinkList(), 0);
-    header.WriteMessageContainer(0);
+    header.WriteMessageContainer(0, /*keptMessage=*/true);
     m_textFile.Write(0, "\n");
     m_textFile.Write(0, "<table class=\"TableClass\" cellspacing=\"1\" align=\"center\" "
                         "width=\"98%%\">\n");
@@ -131,6 +135,8 @@ void ReportAspxWriter::WriteOnLoad()
     m_textFile.Write(0, "}\n");
 }
 
+// One request for each button, whose answer fills the report, the page number, the shown
+// record's id and the message.
 void ReportAspxWriter::WriteOnShow()
 {
     const CString page = EscapeJavaScriptString(m_pageFile->GetFileName(FALSE));
@@ -138,52 +144,71 @@ void ReportAspxWriter::WriteOnShow()
     m_textFile.Write(0, "{\n");
     m_textFile.Write(1, "if(ValidateData())\n");
     m_textFile.Write(1, "{\n");
-    m_textFile.Write(2, "if(action == \"DELETE\")\n");
-    m_textFile.Write(2, "{\n");
-    m_textFile.Write(3, "var msg = confirm(\"Do you really want to Delete this record\")\n");
-    m_textFile.Write(3, "if(msg == false)\n");
-    m_textFile.Write(3, "{\n");
-    m_textFile.Write(4, "return;\n");
-    m_textFile.Write(3, "}\n");
-    m_textFile.Write(2, "}\n");
+    if (m_buttons.dataClass != nullptr)
+    {
+        m_textFile.Write(2, "if(action == \"DELETE\")\n");
+        m_textFile.Write(2, "{\n");
+        WriteShownRecordCheck(3, "delete");
+        m_textFile.Write(3, "var msg = confirm(\"Do you really want to Delete this record\")\n");
+        m_textFile.Write(3, "if(msg == false)\n");
+        m_textFile.Write(3, "{\n");
+        m_textFile.Write(4, "return;\n");
+        m_textFile.Write(3, "}\n");
+        m_textFile.Write(2, "}\n");
+    }
     m_textFile.Write(2, "var formName = document.aspnetForm;\n");
     m_textFile.Write(2, "var sBody = getRequestBody(formName, action);\n");
     m_textFile.Write(2, "var method = action == \"DELETE\" ? \"POST\" : \"GET\";\n");
-    m_textFile.Write(2, "sendRequest(method, \"%s\", updateReport, 'reportDiv', sBody);\n", page);
-    m_textFile.Write(2, "sendRequest(method, \"%s\", FillControlForReport, 'page_no', sBody);\n",
-                     page);
-    m_textFile.Write(2, "sendRequest(method, \"%s\", FillControlForReport, 'record_id', sBody);\n",
-                     page);
-    m_textFile.Write(
-        2, "sendRequest(method, \"%s\", FillMessageStringForReport, 'messageDiv', sBody);\n", page);
+    m_textFile.Write(2, "sendScriptRequest(method, \"%s\", sBody, function(request)\n", page);
+    m_textFile.Write(2, "{\n");
+    m_textFile.Write(3, "if (request.status != 200)\n");
+    m_textFile.Write(4, "return;\n");
+    m_textFile.Write(3, "updateReport(request, 'reportDiv');\n");
+    m_textFile.Write(3, "FillControlForReport(request, 'page_no');\n");
+    m_textFile.Write(3, "FillControlForReport(request, 'record_id');\n");
+    m_textFile.Write(3, "FillMessageStringForReport(request, 'messageDiv');\n");
+    m_textFile.Write(2, "});\n");
     m_textFile.Write(1, "}\n");
     m_textFile.Write(0, "}\n");
 }
 
+// id: the shown record's; when the page shows none, says so and leaves the script.
+void ReportAspxWriter::WriteShownRecordCheck(int indent, const char* action)
+{
+    m_textFile.Write(indent,
+                     "var id = document.aspnetForm.ctl00_KestraneWeavoContent_record_id.value;\n");
+    m_textFile.Write(indent, "if(id == \"\")\n");
+    m_textFile.Write(indent, "{\n");
+    m_textFile.Write(indent + 1,
+                     "showMessage(\"messageDiv\", \"There is no record shown to %s.\", true);\n",
+                     action);
+    m_textFile.Write(indent + 1, "return;\n");
+    m_textFile.Write(indent, "}\n");
+}
+
 void ReportAspxWriter::WriteOpenWindow()
 {
-    Table* table = m_applicationReport->GetTable();
-    Module* module = m_applicationReport->GetModule();
-    const Form* master = table != nullptr && module != nullptr
-                             ? module->GetMasterFormForTable(table, false)
-                             : nullptr;
-    const AspFile* add = master != nullptr ? master->FindAspFileByType(5) : nullptr;
-    const AspFile* update = master != nullptr ? master->FindAspFileByType(7) : nullptr;
-    if (add == nullptr || update == nullptr)
+    if (m_buttons.addPage == nullptr && m_buttons.updatePage == nullptr)
         return;
     m_textFile.Write(0, "function OpenWindow(windowType)\n");
     m_textFile.Write(0, "{\n");
-    m_textFile.Write(1, "if(windowType == \"ADD\")\n");
-    m_textFile.Write(2, "window.open (\"%s%s",
-                     EscapeJavaScriptString(add->GetRelativeUrl(TRUE, FALSE)), windowFeatures);
-    m_textFile.Write(1, "else if(windowType == \"UPDATE\")\n");
-    m_textFile.Write(1, "{\n");
-    m_textFile.Write(2, "var formName = document.aspnetForm;\n");
-    m_textFile.Write(2, "var record_id = formName.ctl00_KestraneWeavoContent_record_id;\n");
-    m_textFile.Write(2, "var id = record_id.value;\n");
-    m_textFile.Write(2, "window.open (\"%s?primarykey=\"+encodeURIComponent(id)+\"%s",
-                     EscapeJavaScriptString(update->GetRelativeUrl(TRUE, FALSE)), windowFeatures);
-    m_textFile.Write(1, "}\n");
+    if (m_buttons.addPage != nullptr)
+    {
+        m_textFile.Write(1, "if(windowType == \"ADD\")\n");
+        m_textFile.Write(2, "window.open (\"%s%s",
+                         EscapeJavaScriptString(m_buttons.addPage->GetRelativeUrl(TRUE, FALSE)),
+                         windowFeatures);
+    }
+    if (m_buttons.updatePage != nullptr)
+    {
+        m_textFile.Write(1, "if(windowType == \"UPDATE\")\n");
+        m_textFile.Write(1, "{\n");
+        WriteShownRecordCheck(2, "update");
+        m_textFile.Write(2, "window.open (\"%s?%s=\"+encodeURIComponent(id)+\"%s",
+                         EscapeJavaScriptString(m_buttons.updatePage->GetRelativeUrl(TRUE, FALSE)),
+                         EscapeJavaScriptString(m_buttons.keyName), windowFeatures);
+        m_textFile.Write(1, "}\n");
+    }
     m_textFile.Write(0, "}\n");
 }
 
@@ -196,8 +221,11 @@ void ReportAspxWriter::WriteFilterTable()
     {
         m_textFile.Write(0, "<tr>\n");
         m_textFile.Write(0, "<td colspan = \"4\" class = \"TDClassForButton\">\n");
-        m_textFile.Write(0, "<input type =\"Button\" class= \"ButtonControl\" value= \"View\" "
-                            "id=\"View\" onclick='HandleAction(\"SHOW\")' />\n");
+        // The single record's View shows the first record found as its other buttons show one.
+        m_textFile.Write(0,
+                         "<input type =\"Button\" class= \"ButtonControl\" value= \"View\" "
+                         "id=\"View\" onclick='%s(\"SHOW\")' />\n",
+                         m_applicationReport->GetReportKind() == 5 ? "OnShow" : "HandleAction");
         m_textFile.Write(0, "</td>\n");
         m_textFile.Write(0, "</tr>\n");
     }
@@ -215,15 +243,17 @@ void ReportAspxWriter::WriteRecordButtons()
         const char* id;
         const char* click;
     };
+    const std::vector<const char*> written = m_buttons.WrittenIds();
     for (const Button& button : {Button{"&lt; Prior", "Prior", "OnShow(\"PREVIOUS\")"},
                                  Button{"Next &gt;", "Next", "OnShow(\"NEXT\")"},
                                  Button{"Add", "Add", "OpenWindow(\"ADD\")"},
                                  Button{"Update", "Update", "OpenWindow(\"UPDATE\")"},
                                  Button{"Delete", "Delete", "OnShow(\"DELETE\")"}})
-        m_textFile.Write(0,
-                         "<input type =\"Button\" class= \"ButtonControl\" value= \"%s\" "
-                         "id=\"%s\" runat = \"server\" onclick='%s' />&nbsp;\n",
-                         button.value, button.id, button.click);
+        if (std::ranges::find(written, std::string_view(button.id)) != written.end())
+            m_textFile.Write(0,
+                             "<input type =\"Button\" class= \"ButtonControl\" value= \"%s\" "
+                             "id=\"%s\" runat = \"server\" onclick='%s' />&nbsp;\n",
+                             button.value, button.id, button.click);
     m_textFile.Write(0, "</td>\n");
     m_textFile.Write(0, "</tr>\n");
     m_textFile.Write(0, "</table>\n");

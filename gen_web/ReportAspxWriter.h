@@ -1,6 +1,7 @@
 #pragma once
 
 #include "gen_web/AspxWriter.h"
+#include "gen_web/ReportRecordButtons.h"
 
 #include <vector>
 
@@ -25,6 +26,7 @@ private:
     void WriteListPage();
     void WriteSingleRecordPage();
     void WriteOnShow();
+    void WriteShownRecordCheck(int indent, const char* action);
     void WriteOpenWindow();
     // Starts the page's client functions and focuses its first filter control on loading.
     void WriteOnLoad();
@@ -35,4 +37,5 @@ private:
     AspFile* m_pageFile = nullptr;
     int m_pageTemplate;
     std::vector<FieldRep*> m_controls;
+    ReportRecordButtons m_buttons;
 };

@@ -5,9 +5,11 @@
 #include "entities/Class.h"
 #include "entities/ReportGroup.h"
 #include "gen_web/CodeBehindFragments.h"
+#include "gen_web/CodeLines.h"
 #include "gen_web/FormControlFill.h"
 #include "gen_web/PageControls.h"
 #include "gen_web/PageHeaderWriter.h"
+#include "gen_web/ReportRecordButtons.h"
 #include "gen_web/ReportXmlCodeWriter.h"
 #include "model/FieldRep.h"
 #include "model/FieldRepData.h"
@@ -89,7 +91,7 @@ void ReportCodeBehindWriter::WriteCodeBehind()
     fragments.WriteFillRecomputeTextMethod(2);
     fragments.WriteFillRecomputeDateMethod(2);
     WriteHandleShow();
-    if (IsSingleRecord())
+    if (Deletes())
         WriteHandleDelete();
     fragments.WriteFillComboMethod(2);
     ReportXmlCodeWriter xml(m_applicationReport, m_project, m_report);
@@ -129,17 +131,18 @@ void ReportCodeBehindWriter::WritePageLoad()
 {
     m_textFile.Write(2, "protected void Page_Load(object sender, EventArgs e)\n");
     m_textFile.Write(2, "{\n");
-    CodeBehindFragments(*m_project, *m_applicationReport, m_textFile, "", m_report)
-        .WriteRoleCheck(3);
-    if (IsSingleRecord())
-        m_textFile.Write(3, "m_recordId = this.Request.Params[\"record_id\"];\n");
-    m_textFile.Write(3, "String action = this.Request.Params[\"ACTION\"];\n");
+    CodeBehindFragments fragments(*m_project, *m_applicationReport, m_textFile, "", m_report);
+    fragments.WriteRoleCheck(3);
+    fragments.WriteRequestRefusal(3);
     m_textFile.Write(3, "if (action != null && action.Equals(\"SHOW\"))\n");
     m_textFile.Write(4, "handleShow();\n");
     if (IsSingleRecord())
     {
-        m_textFile.Write(3, "else if (action != null && action.Equals(\"DELETE\"))\n");
-        m_textFile.Write(4, "handleDelete();\n");
+        if (Deletes())
+        {
+            m_textFile.Write(3, "else if (action != null && action.Equals(\"DELETE\"))\n");
+            m_textFile.Write(4, "handleDelete();\n");
+        }
         m_textFile.Write(3, "else if (action != null && (action.Equals(\"PREVIOUS\") || "
                             "action.Equals(\"NEXT\")))\n");
         m_textFile.Write(4, "handleShow();\n");
@@ -149,18 +152,22 @@ void ReportCodeBehindWriter::WritePageLoad()
     m_textFile.Write(3, "else \n");
     m_textFile.Write(3, "{\n");
     const std::vector<FieldRep*> filters = ReportFilterControls(*m_applicationReport);
-    CodeBehindFragments(*m_project, *m_applicationReport, m_textFile, "", m_report)
-        .WriteComboResets(filters, 4, "All", "0");
+    fragments.WriteComboResets(filters, 4, "All", "0");
     if (HasComboControl(filters))
         m_textFile.Write(4, "initializeControls();\n");
-    for (const char* call : {"extractAndAssignValuesToControls();", "WriteReportServer();",
-                             "WriteMenus();", "ManageLinkVisibility();"})
-        m_textFile.Write(4, "%s\n", call);
+    m_textFile.Write(4, "if (refusal == null)\n");
+    m_textFile.Write(4, "{\n");
+    m_textFile.Write(5, "extractAndAssignValuesToControls();\n");
+    m_textFile.Write(5, "WriteReportServer();\n");
+    m_textFile.Write(4, "}\n");
+    m_textFile.Write(4, "else\n");
+    m_textFile.Write(5, "new UtilHandler().ShowMessage(this.MessageLabel, refusal);\n");
+    m_textFile.Write(4, "WriteMenus();\n");
+    m_textFile.Write(4, "ManageLinkVisibility();\n");
     if (IsSingleRecord())
     {
         m_textFile.Write(4, "this.page_no.Value = \"0\";\n");
-        m_textFile.Write(4, "if(m_recordId != null)\n");
-        m_textFile.Write(5, "this.record_id.Value = m_recordId;\n");
+        m_textFile.Write(4, "this.record_id.Value = m_recordId;\n");
     }
     m_textFile.Write(3, "}\n");
     m_textFile.Write(2, "}\n");
@@ -209,27 +216,59 @@ void ReportCodeBehindWriter::WriteHandleShow()
     m_textFile.Write(2, "}\n");
 }
 
+// Deletes the record that the page shows, whose key the page posts, once; the answer is the
+// report at the same place, which now shows the record after it, with what the delete did.
 void ReportCodeBehindWriter::WriteHandleDelete()
 {
-    m_textFile.Write(2, "void handleDelete()\n");
-    m_textFile.Write(2, "{\n");
-    m_textFile.Write(3, "String id = Request.Form[\"record_id\"];\n");
-    Table* table = m_applicationReport->GetTable();
-    if (const Class* dataClass =
-            table != nullptr ? m_project->GetClassForTable(table, false) : nullptr)
-    {
-        const CString name = CSharpIdentifier(table->GetTableName());
-        const CString className = CSharpIdentifier(dataClass->GetFieldName());
-        // A key that is not a number deletes nothing.
-        m_textFile.Write(3, "if (new UtilHandler().ToSqlNumber(id, null) != null)\n");
-        m_textFile.Write(3, "{\n");
-        m_textFile.Write(4, "%s %s = new %s();\n", className, name, className);
-        m_textFile.Write(4, "%s.SetPrimaryKey(id);\n", name);
-        m_textFile.Write(4, "%s.HandleDelete();\n", name);
-        m_textFile.Write(3, "}\n");
-    }
+    const ReportRecordButtons buttons(*m_project, *m_applicationReport);
+    const CString name = CSharpIdentifier(m_applicationReport->GetTable()->GetTableName());
+    const CString className = CSharpIdentifier(buttons.dataClass->GetFieldName());
+    WriteCodeLines(
+        m_textFile,
+        {
+            {2, "void handleDelete()"},
+            {2, "{"},
+            {3, "try"},
+            {3, "{"},
+            {4, "String id = new UtilHandler().ReadKey(this.Request.Form[\"record_id\"], "
+                "\"record_id\");"},
+        });
+    m_textFile.Write(4, "%s %s = new %s();\n", className, name, className);
+    CodeBehindFragments(*m_project, *m_applicationReport, m_textFile, name, m_report)
+        .WriteDeleteKeyRefusal(4);
+    m_textFile.Write(4, "else\n");
+    m_textFile.Write(4, "{\n");
+    m_textFile.Write(5, "%s.SetPrimaryKey(id);\n", name);
+    m_textFile.Write(5, "if (%s.HandlePreDelete())\n", name);
+    m_textFile.Write(5, "{\n");
+    m_textFile.Write(6, "%s.HandleDelete();\n", name);
+    m_textFile.Write(6, "%s.HandlePostDelete();\n", name);
+    m_textFile.Write(6, "m_messageString = \"Record Deleted Successfully!\";\n");
+    m_textFile.Write(5, "}\n");
+    m_textFile.Write(5, "else\n");
+    m_textFile.Write(6, "m_messageString = \"Can not Delete Record!\";\n");
+    m_textFile.Write(4, "}\n");
+    WriteCodeLines(
+        m_textFile,
+        {
+            {3, "}"},
+            {3, "catch (SaveRefusedException e)"},
+            {3, "{"},
+            {4, "m_messageString = new UtilHandler().ConvertToXML(e.Message);"},
+            {3, "}"},
+            {3, "catch (SqlException e)"},
+            {3, "{"},
+            {4, "m_messageString = new UtilHandler().ConvertToXML(e.Errors[0].Message);"},
+            {3, "}"},
+        });
     WriteAnswerLines(3);
     m_textFile.Write(2, "}\n");
+}
+
+bool ReportCodeBehindWriter::Deletes() const
+{
+    return IsSingleRecord() &&
+           ReportRecordButtons(*m_project, *m_applicationReport).dataClass != nullptr;
 }
 
 void ReportCodeBehindWriter::WriteDesigner()
@@ -285,10 +324,12 @@ void ReportCodeBehindWriter::WriteDesigner()
                  m_applicationReport->GetPostLinkList().end());
     PageHeaderWriter(*m_project, *m_applicationReport, m_textFile).WriteLinkDeclarations(links, 2);
     m_textFile.Write(2, "%sHtmlGenericControl messageDiv;\n", html);
+    m_textFile.Write(2, "%sLabel MessageLabel;\n", web);
     if (m_pageTemplate >= 3 && m_pageTemplate <= 5)
         m_textFile.Write(2, "%sLabel LabelUsername;\n", web);
     if (IsSingleRecord())
-        for (const char* button : {"Prior", "Next", "Add", "Update", "Delete"})
+        for (const char* button :
+             ReportRecordButtons(*m_project, *m_applicationReport).WrittenIds())
             m_textFile.Write(2, "%sHtmlInputButton %s;\n", html, button);
     m_textFile.Write(1, "}\n");
     m_textFile.Write(0, "}\n");

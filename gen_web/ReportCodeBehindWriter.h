@@ -30,6 +30,8 @@ private:
 
     std::vector<FieldRep*> RecomputingControls() const;
     bool IsSingleRecord() const;
+    // True when the page is a single record's that deletes the shown record.
+    bool Deletes() const;
     // The page file name without ".aspx".
     CString ClassName() const;
 

@@ -14,6 +14,7 @@
 #include "entities/Transaction.h"
 #include "entities/Variable.h"
 #include "gen_web/DataClassText.h"
+#include "gen_web/ReportRecordButtons.h"
 #include "model/Field.h"
 #include "model/FieldRep.h"
 #include "model/FieldRepData.h"
@@ -498,16 +499,18 @@ bool ReportXmlCodeWriter::WriteSingleRecordReport(int indent)
     m_out->Write(indent, "String action = this.Request.Params[\"ACTION\"];\n");
     m_out->Write(indent, "String startingNo = this.Request.Params[\"page_no\"];\n");
     m_out->Write(indent, "int start = 0;\n");
-    m_out->Write(indent, "if(startingNo != null)\n");
+    // A Show starts at the first record of what it finds; the message that the answer carries
+    // already (a delete's) stays.
+    m_out->Write(indent, "if(startingNo != null && action != \"SHOW\")\n");
     m_out->Write(indent + 1, "int.TryParse(startingNo, out start);\n");
     m_out->Write(indent, "if (action == \"NEXT\")\n");
     m_out->Write(indent + 1, "start++;\n");
     m_out->Write(indent, "if (action == \"PREVIOUS\")\n");
     m_out->Write(indent + 1, "start--;\n");
-    m_out->Write(indent, "m_messageString = \"\";\n");
     m_out->Write(indent, "if (start >= dt.Rows.Count)\n");
     m_out->Write(indent, "{\n");
-    m_out->Write(indent + 1, "m_messageString = \"Reached at the end of Record!\";\n");
+    m_out->Write(indent + 1, "if (m_messageString == \"\")\n");
+    m_out->Write(indent + 2, "m_messageString = \"Reached at the end of Record!\";\n");
     m_out->Write(indent + 1, "start = dt.Rows.Count - 1;\n");
     m_out->Write(indent, "}\n");
     m_out->Write(indent, "if (start < 0)\n");
@@ -515,10 +518,11 @@ bool ReportXmlCodeWriter::WriteSingleRecordReport(int indent)
     m_out->Write(indent, "if(dt.Rows.Count > 0)\n");
     m_out->Write(indent, "{\n");
     const int inner = indent + 1;
-    const Table* table = m_report->GetTable();
-    if (table != nullptr && table->GetPrimaryKeyField() != nullptr)
+    // The record id is the shown record's, none when no record is shown.
+    const ReportRecordButtons buttons(*m_project, *m_report);
+    if (buttons.HasRecordKey())
         m_out->Write(inner, "m_recordId = dt.Rows[start][\"%s\"].ToString();\n",
-                     EscapeCSharpString(table->GetPrimaryKeyField()->GetFieldName()));
+                     EscapeCSharpString(buttons.keyName));
     m_out->Write(0, "\n");
     m_out->Write(inner, "w.BeginReportDataRow(null);\n");
     const std::vector<ReportField*>& columns = group.GetReportFields();

@@ -39,6 +39,7 @@ void UtilHandlerWriter::Write()
     WriteUploadStore();
     WriteControlCharacterCheck();
     WriteXmlCharacterCheck();
+    WriteRequestRefusal();
     WritePrintedReports();
     m_file.Write(1, "}\n");
     WriteFieldValues();
@@ -1337,13 +1338,18 @@ void UtilHandlerWriter::WritePageMessage()
                        {3, "page.Session.Remove(\"page_message\");"},
                        {3, "return message;"},
                        {2, "}"},
-                       {2, "//Shows the message kept for the page in its label, a save's as a "
-                           "notice, any other as a refusal"},
+                       {2, "//Shows the message kept for the page in its label"},
                        {2, "public void ShowPageMessage(System.Web.UI.Page page, "
                            "System.Web.UI.WebControls.Label label)"},
                        {2, "{"},
-                       {3, "String message = TakePageMessage(page);"},
-                       {3, "label.Text = page.Server.HtmlEncode(message);"},
+                       {3, "ShowMessage(label, TakePageMessage(page));"},
+                       {2, "}"},
+                       {2, "//Shows the message in the label, a save's as a notice, any other as a "
+                           "refusal"},
+                       {2, "public void ShowMessage(System.Web.UI.WebControls.Label label, String "
+                           "message)"},
+                       {2, "{"},
+                       {3, "label.Text = System.Web.HttpUtility.HtmlEncode(message);"},
                        {3, "if (message != \"\")"},
                        {4, "label.CssClass = message.IndexOf(\"Successfully\") >= 0 ? "
                            "\"MessageClass\" : \"ErrMessageStyle\";"},
@@ -1625,6 +1631,54 @@ void UtilHandlerWriter::WriteXmlCharacterCheck()
         });
 }
 
+void UtilHandlerWriter::WriteRequestRefusal()
+{
+    WriteCodeLines(
+        m_file,
+        {
+            {2, "//Why a request to a page that reads its values without ReadPosted (a report, a "
+                "print page) is"},
+            {2, "//refused: the first value of its query or form that ReadPosted refuses, named "
+                "by its field. A"},
+            {2, "//script's request is answered so at once. Null when every value is taken"},
+            {2, "public String RequestRefusal(System.Web.UI.Page page)"},
+            {2, "{"},
+            {3, "foreach (System.Collections.Specialized.NameValueCollection values in new "
+                "System.Collections.Specialized.NameValueCollection[] { page.Request.QueryString, "
+                "page.Request.Form })"},
+            {3, "{"},
+            {4, "foreach (String key in values.AllKeys)"},
+            {4, "{"},
+            {5, "String name = key == null ? \"\" : CarriedText(key.Substring(key.LastIndexOf('$') "
+                "+ 1));"},
+            {5, "foreach (String value in values.GetValues(key))"},
+            {5, "{"},
+            {6, "String refusal = ValueRefusal(value, name);"},
+            {6, "if (refusal != null && IsScriptRequest(page))"},
+            {7, "AnswerScriptRequest(page, refusal);"},
+            {6, "if (refusal != null)"},
+            {7, "return refusal;"},
+            {5, "}"},
+            {4, "}"},
+            {3, "}"},
+            {3, "return null;"},
+            {2, "}"},
+            {2, "//Why ReadPosted refuses the field's value as a text, null when it takes it"},
+            {2, "public String ValueRefusal(String value, String caption)"},
+            {2, "{"},
+            {3, "try"},
+            {3, "{"},
+            {4, "ReadPosted(value, caption, caption, READ_MAY_BE_ABSENT, null, 0);"},
+            {4, "return null;"},
+            {3, "}"},
+            {3, "catch (SaveRefusedException e)"},
+            {3, "{"},
+            {4, "return e.Message;"},
+            {3, "}"},
+            {2, "}"},
+        });
+}
+
 void UtilHandlerWriter::WritePrintedReports()
 {
     WriteCodeLines(
@@ -1648,9 +1702,10 @@ void UtilHandlerWriter::WritePrintedReports()
             {2, "{"},
             {3, "String folder = PrintedReportsFolder(page);"},
             {3, "System.Web.HttpResponse response = page.Response;"},
-            {3, "String path = System.IO.Path.Combine(folder, name);"},
-            {3, "if (page.Session[\"printed_report_\" + name] == null || "
-                "!System.IO.File.Exists(path))"},
+            {3, "//The file's name is the one the session keeps, never the request's"},
+            {3, "String kept = page.Session[\"printed_report_\" + name] as String;"},
+            {3, "String path = kept == null ? null : System.IO.Path.Combine(folder, kept);"},
+            {3, "if (path == null || !System.IO.File.Exists(path))"},
             {3, "{"},
             {4, "response.StatusCode = 404;"},
             {4, "response.End();"},

@@ -54,6 +54,8 @@ private:
     // The characters that no XML document carries: refused in a posted text, shown as U+FFFD
     // where a stored text goes into an XML answer.
     void WriteXmlCharacterCheck();
+    // The refusal of a request value that a page without the posted-value reader cannot take.
+    void WriteRequestRefusal();
     // Printed reports kept for the session that printed them until they are sent.
     void WritePrintedReports();
     void WriteApplicationModule();

@@ -17,6 +17,7 @@
 // - orders_grid_links: a grid whose link cell has the name of its request argument;
 // - orders_paged_list: a paged list of one group;
 // - orders_record: a single record whose argument is named like its paging counter "start";
+// - orders_tableless: a single record without a table of its own;
 // - orders_group_kind, orders_graph and orders_notepad: kinds 0, 3 and 4;
 // - orders_chart: a list with the settings of a pie chart.
 class EveryReportKind : public ReportProject
@@ -88,6 +89,8 @@ public:
                      {{"odate", "Date"}, {"status", "Status"}, {"credit", "Credit"}});
         AddFilter(recordGroup, "status", FieldRepData::RadioButton);
         AddFilter(recordGroup, "notes", FieldRepData::TextBox);
+        AddGroup(AddReport("orders_tableless", 5, true), orders, "SelectAllRecords", {},
+                 {{"status", "Status"}});
 
         for (auto [name, kind] : {std::pair{"orders_group_kind", 0}, std::pair{"orders_graph", 3},
                                   std::pair{"orders_notepad", 4}, std::pair{"orders_chart", 1}})

@@ -13,6 +13,7 @@
 
 #include <gtest/gtest.h>
 
+#include <map>
 #include <memory>
 #include <set>
 #include <string>
@@ -45,7 +46,7 @@ TEST(ReportPages, EveryKindCompilesAndRunsAndItsScriptsPass)
     writers.WriteDataClass(fixture.Customer());
     const std::vector<std::string> pages = WriteReportPages(fixture, writers);
     EXPECT_TRUE(fixture.Report().IsEmpty()) << fixture.Report().GetText();
-    ASSERT_EQ(9u, pages.size());
+    ASSERT_EQ(10u, pages.size());
 
     std::set<std::string> expected;
     for (const std::string& page : pages)
@@ -110,6 +111,35 @@ TEST(ReportPages, EveryKindCompilesAndRunsAndItsScriptsPass)
     const ToolResult run = RunTool("TMPDIR=" + ShellQuoted(temp) + " mono " + ShellQuoted(checker) +
                                    " " + ShellQuoted(application) + pagePaths);
     EXPECT_EQ(0, run.exitCode) << run.output;
+}
+
+// A single record's page writes the record buttons that act and no other, each calling what the
+// page writes: the orders' record page adds, updates and deletes; the page of the report without a
+// table of its own only pages.
+TEST(ReportPages, SingleRecordButtonsAreWrittenWhereTheyAct)
+{
+    EveryReportKind fixture;
+    ProjectWriterSet writers(fixture.Project(), fixture.Report());
+    WriteReportPages(fixture, writers);
+    std::map<std::string, std::string> buttons;
+    for (const std::string& page : fixture.PageFiles())
+    {
+        const std::string markup = ReadHostFile(fixture.PageFolder() / page);
+        const bool deletes =
+            ReadHostFile(fixture.PageFolder() / (page + ".cs")).find("void handleDelete()") !=
+            std::string::npos;
+        if (markup.find("id=\"Prior\"") == std::string::npos)
+            continue;
+        for (const char* id : {"Add", "Update", "Delete"})
+            if (markup.find(std::string("id=\"") + id + "\"") != std::string::npos)
+                buttons[page] += id;
+        EXPECT_EQ(buttons[page].find("Delete") != std::string::npos, deletes) << page;
+        EXPECT_EQ(buttons[page].starts_with("Add") || buttons[page].starts_with("Update"),
+                  markup.find("function OpenWindow") != std::string::npos);
+    }
+    EXPECT_EQ((std::map<std::string, std::string>{{"orders_record_report.aspx", "AddUpdateDelete"},
+                                                  {"orders_tableless_report.aspx", ""}}),
+              buttons);
 }
 
 // The whole markup, code-behind and designer files of the report with link cells to a form

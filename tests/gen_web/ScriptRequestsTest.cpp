@@ -173,7 +173,7 @@ TEST(ScriptRequests, EveryRequestOfTheWrittenScriptsGoesThroughTheMarkedSend)
     }
     for (const char* place :
          {"forms HandleAction sendScriptRequest", "transactions HandleAction sendScriptRequest",
-          "transactions HandleGridRecompute sendScriptRequest", "reports OnShow sendRequest",
+          "transactions HandleGridRecompute sendScriptRequest", "reports OnShow sendScriptRequest",
           "reports HandleAction sendScriptRequest"})
         EXPECT_TRUE(sent.contains(place)) << place;
 }

@@ -135,6 +135,11 @@ await expectRefused("a report's delete by a GET link",
 
 const refusedLogin = await new Client().request(`${ui}/Login.aspx?Refused=1`);
 expectMessage("the login page's refusal", refusedLogin, "You are not allowed to open that page or to do that.");
+// A user name holding U+0000 is refused as the reader refuses it and reaches no statement.
+const loginStatements = statements().length;
+const controlledLogin = await login(new Client(), "ad\u0000min", passwords.admin);
+expectMessage("a user name holding U+0000", controlledLogin, "Please enter User Name without control characters (one is at character 3)");
+check(statements().slice(loginStatements).every((line) => !line.includes("\u0000")), "a user name holding U+0000 reached a statement");
 
 // Authorization: a role reaches only what its menus lead to; the accounts are the
 // administrator's.
@@ -553,6 +558,13 @@ async function printedReportsStayWithTheirSession() {
         await changesOf(() => admin.request(`${ui}/document_rdlc_report_Print.aspx?printFileName=${name}`));
     check(filesIn("PDFReports").length === 0 && !fs.existsSync(applicationFile("BaseModule", "UI", "evil.aspx")),
         `the print page wrote ${filesIn("PDFReports").join(", ")} into the site`);
+    // A printed report's name holding U+0000 is refused with the page's message.
+    for (const [name, place] of [["%00", 1], ["a%00.pdf", 2]]) {
+        const refused = await changesOf(() => admin.request(`${ui}/document_rdlc_report_Print.aspx?printed=${name}`));
+        check(refused.answer.status === 200 && refused.ran.length === 0 &&
+            plainText(refused.answer.text) === `Please enter printed without control characters (one is at character ${place})`,
+            `the printed report ${name} answers ${refused.answer.status}: ${plainText(refused.answer.text)}`);
+    }
 
     const printed = await admin.request(`${ui}/${printPage}`);
     const source = /<embed id="printdoc" src="([^"]*)"/.exec(printed.text)?.[1] || "";

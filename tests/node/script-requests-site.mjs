@@ -1,15 +1,19 @@
 // The report pages of the generated "Guard" site served on a database, the document's report a
 // single record's page and the order's a list, as the administrator uses them in Chromium:
-//   node script-requests-site.mjs <base URL> <statement log> <screenshot prefix>
-// While the session lasts, View, Prior, Next and Delete show and delete; once it has ended (the
-// browser's cookies gone), each says so as a failure, the report stays as it was and nothing
-// changes. Every request the pages' scripts sent carried the scripts' mark. A clerk, whom the
-// report is not given, is answered that the login may not. Prints each failure and exits with
-// their number.
+//   node script-requests-site.mjs <base URL> <statement log> <screenshot prefix> <reads>
+// The reads are where the written pages read the request outside their readers (JSON of page,
+// name). While the session lasts, View, Prior, Next and Delete show and delete, each button with
+// one request, Delete the shown record once, and Update opens the shown record's Update page; a
+// View that finds no record leaves none for Delete and Update, which say so. Once the session has
+// ended (the browser's cookies gone), each says so as a failure, the report stays as it was and
+// nothing changes. Every request the pages' scripts sent carried the scripts' mark. A clerk, whom
+// the report is not given, is answered that the login may not. A value that the pages read
+// holding U+0000, and a record key that is no number, are refused with the page's message and
+// reach no statement. Prints each failure and exits with their number.
 import { inChromium } from "./browser.mjs";
-import { answerMessage, siteClients, siteRun } from "./site-client.mjs";
+import { answerMessage, pageMessage, siteClients, siteRun } from "./site-client.mjs";
 
-const [base, log, shots] = process.argv.slice(2);
+const [base, log, shots, readsJson] = process.argv.slice(2);
 const ui = "BaseModule/UI";
 const { Client, login } = siteClients(base, ui);
 const { failures, check, statements, query } = siteRun(log);
@@ -69,6 +73,38 @@ for (const [action, message] of [["NEXT", "Your login may not open this page."],
 }
 check(documents() === "First:N,Second:N,Third:N", `the refused requests left the documents ${documents()}`);
 
+// Each value that the report pages read outside the readers, holding U+0000, as the page is
+// opened, shown and deleted on: refused naming it, with the page's message; a record key that is
+// no number is refused naming it. Nothing of them reaches a statement. (The guard takes no action
+// that it does not know.)
+const reportReads = JSON.parse(readsJson).filter((read) => /_Report_report\.aspx$/.test(read.page));
+const controlled = (name) => `Please enter ${name} without control characters (one is at character 1)`;
+const token = await admin.token(record);
+const firstRefused = statements().length;
+for (const [page, filter] of [[record, "title"], [list, "note"]]) {
+    const names = [...new Set(reportReads.filter((read) => page.endsWith(`/${read.page}`) && read.name !== "ACTION").map((read) => read.name))];
+    check(names.includes(filter), `${page} reads only ${names.join(", ")}`);
+    for (const name of names) {
+        const value = { [name]: "\u0000x" };
+        const opened = await admin.request(`${page}?${new URLSearchParams(value)}`);
+        const shown = await admin.request(`${page}?${new URLSearchParams({ ACTION: "SHOW", page_no: "0", ...value })}`, { headers: marked });
+        const answers = [[opened.status, pageMessage(opened.text)], [shown.status, answerMessage(shown.text)]];
+        if (page === record) {
+            const deleted = await admin.request(record, { form: { ACTION: "DELETE", page_no: "0", record_id: "1", REQUEST_TOKEN: token, ...value }, headers: marked });
+            answers.push([deleted.status, answerMessage(deleted.text)]);
+        }
+        check(answers.every(([status, message]) => status === 200 && message === controlled(name)),
+            `${page} with ${name} holding U+0000 answered ${JSON.stringify(answers)}`);
+    }
+}
+for (const key of ["abc", "1 OR 1=1", ""]) {
+    const answer = await admin.request(record, { form: { ACTION: "DELETE", page_no: "0", record_id: key, REQUEST_TOKEN: token }, headers: marked });
+    check(answerMessage(answer.text) === "The form did not send a valid record_id.", `a delete of the record "${key}" said "${answerMessage(answer.text)}"`);
+}
+const reached = statements().slice(firstRefused).filter((line) => line.includes("\u0000") || !/^\s*select/i.test(line));
+check(reached.length === 0 && documents() === "First:N,Second:N,Third:N",
+    `the refused values left the documents ${documents()}, ran ${reached.join(" | ")}`);
+
 await inChromium(failures, async (tab) => {
     tab.on("dialog", (dialog) => dialog.accept());
     // Every request a page's script sends, and whether it carried the scripts' mark.
@@ -106,9 +142,34 @@ await inChromium(failures, async (tab) => {
     const next = await press("#ctl00_KestraneWeavoContent_Next");
     check(next.shown.includes("Second") && next.page === "1" && next.id === id("Second") && next.said === " (MessageClass)",
         `in Chromium, Next shows ${JSON.stringify(next)}`);
+    // Update opens the shown record's Update page.
+    const opened = new Promise((resolve) => tab.browser().once("targetcreated", (target) => resolve(target.page())));
+    await tab.click("#ctl00_KestraneWeavoContent_Update");
+    const update = await opened;
+    await update.waitForSelector("#ctl00_KestraneWeavoContent_title", { timeout: 15000 });
+    const updated = `${new URL(update.url()).pathname}${new URL(update.url()).search} ${await update.$eval("#ctl00_KestraneWeavoContent_title", (box) => box.value)}`;
+    check(updated === `/${ui}/documentUpdate.aspx?document_id=${id("Second")} Second`, `in Chromium, Update opens ${updated}`);
+    await update.close();
+    // Delete deletes the shown record once, with one request, and says so.
+    const beforeDelete = statements().length;
+    const sentBefore = sent.length;
     const deleted = await press("#ctl00_KestraneWeavoContent_Delete");
-    check(live() === "First,Third" && deleted.shown.includes("Third") && deleted.id === id("Third"),
-        `in Chromium, Delete of Second leaves ${documents()}, showing ${JSON.stringify(deleted)}`);
+    check(live() === "First,Third" && deleted.shown.includes("Third") && deleted.id === id("Third") &&
+        deleted.said === "Record Deleted Successfully! (MessageClass)", `in Chromium, Delete of Second leaves ${documents()}, showing ${JSON.stringify(deleted)}`);
+    check(changes(beforeDelete).join(" | ") === `update document set Is_Deleted = 'Y' where document_id = ${id("Second")}` &&
+        sent.length === sentBefore + 1, `in Chromium, Delete sent ${sent.slice(sentBefore).join(" | ")} and ran ${changes(beforeDelete).join(" | ")}`);
+    // A View that finds no record leaves no record for Delete and Update, which say so and send
+    // nothing: the record shown before is kept.
+    const hidden = query("UPDATE document SET is_deleted = 'Y' WHERE is_deleted = 'N' RETURNING document_id").split("\n").join(",");
+    const none = await press("#View");
+    const sentNone = sent.length;
+    const beforeNone = statements().length;
+    const noDelete = await press("#ctl00_KestraneWeavoContent_Delete");
+    const noUpdate = await press("#ctl00_KestraneWeavoContent_Update");
+    query(`UPDATE document SET is_deleted = 'N' WHERE document_id IN (${hidden})`);
+    check(none.id === "" && none.shown === "" && noDelete.said === "There is no record shown to delete. (ErrMessageStyle)" &&
+        noUpdate.said === "There is no record shown to update. (ErrMessageStyle)" && sent.length === sentNone && changes(beforeNone).length === 0,
+        `in Chromium, with no record found Delete says ${noDelete.said}, Update ${noUpdate.said}, after ${JSON.stringify(none)}; sent ${sent.slice(sentNone).join(" | ")}`);
     // The list page shows its orders.
     await tab.goto(`${base}/${list}`, { waitUntil: "networkidle0" });
     const listed = await press("#View");

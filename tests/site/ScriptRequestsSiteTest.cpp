@@ -8,6 +8,10 @@
 #include "tests/gen_web/GuardProject.h"
 #include "tests/gen_web/ToolRun.h"
 #include "tests/site/SiteDatabase.h"
+#include "tests/site/UncheckedReads.h"
+
+#include <string>
+#include <vector>
 
 #include <gtest/gtest.h>
 
@@ -40,9 +44,12 @@ void SetReport(Module& base, const char* tableName, int kind, const char* filter
 
 // The "Guard" site served on a database, the document's search report a single record's page
 // and the order's a list: in Chromium as the administrator, the report pages show, page and
-// delete; once the session has ended, Delete, Prior, Next and View on them say so as a failure,
-// and delete nothing. Every request the pages' scripts sent was marked as a script's; a clerk's
-// read and delete are answered that the login may not.
+// delete, each button with one request; Delete deletes the shown record once, Update opens it,
+// and with no record shown both say so; once the session has ended, Delete, Prior, Next and View
+// on them say so as a failure, and delete nothing. Every request the pages' scripts sent was
+// marked as a script's; a clerk's read and delete are answered that the login may not. Each value
+// the pages read outside the readers (listed from the written code) holding U+0000 is refused
+// with the page's message.
 TEST(ScriptRequestsSite, ReportPagesSayWhenTheSessionEnded)
 {
     GuardProject fixture;
@@ -50,7 +57,12 @@ TEST(ScriptRequestsSite, ReportPagesSayWhenTheSessionEnded)
     SetReport(base, "document", 5, "title");
     SetReport(base, "order_basic", 1, "note");
     const ToolResult served = served_site::ServeOnDatabase(
-        fixture.Project(), fixture.Root(), "script-requests-site.mjs", "ScriptRequests");
+        fixture.Project(), fixture.Root(), "script-requests-site.mjs", "ScriptRequests",
+        [&](const served_site::GeneratedSite& site)
+        {
+            return std::vector<std::string>{
+                served_site::UncheckedReads(site, fixture.Root() / "Guard" / "Guard")};
+        });
     EXPECT_EQ(0, served.exitCode) << served.output;
 }
 } // namespace

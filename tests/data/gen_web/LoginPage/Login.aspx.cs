@@ -63,6 +63,14 @@ namespace Shop
 				String login = user_name.Text;
 				String pwd = password.Value;
 				UtilHandler util = new UtilHandler();
+				String refusal = util.ValueRefusal(login, "User Name");
+				if (refusal != null)
+				{
+					errorMsg.Visible = true;
+					errorMsg.Text = refusal;
+					password.Value = "";
+					return;
+				}
 				String sqlString = "SELECT dbo.useraccount.username, dbo.useraccount.password, dbo.personnel_role.role_no, dbo.useraccount.useraccount_id ";
 				sqlString += "FROM dbo.useraccount INNER JOIN dbo.personnel_role ";
 				sqlString += "ON dbo.useraccount.personnel_role_id = dbo.personnel_role.personnel_role_id ";

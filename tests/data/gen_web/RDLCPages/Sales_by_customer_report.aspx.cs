@@ -36,7 +36,8 @@ namespace Shop
 			else
 				Response.Redirect(refusedUrl);
 
-			String action = this.Request.Params["ACTION"];
+			String refusal = new UtilHandler().RequestRefusal(this);
+			String action = refusal == null ? this.Request.Params["ACTION"] : null;
 			if (action != null && action.Equals("SHOW"))
 				handleShow();
 			else if (action != null && action.Equals("PRINT"))
@@ -65,7 +66,10 @@ namespace Shop
 				str = util.ShownDate(str);
 				this.odate.Value = str;
 				initializeControls();
-				extractAndAssignValuesToControls();
+				if (refusal == null)
+					extractAndAssignValuesToControls();
+				else
+					new UtilHandler().ShowMessage(this.MessageLabel, refusal);
 				WriteMenus();
 				ManageLinkVisibility();
 			}

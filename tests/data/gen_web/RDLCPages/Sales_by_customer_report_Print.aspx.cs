@@ -26,6 +26,12 @@ namespace Shop
 			if (refusedUrl != null)
 				Response.Redirect(refusedUrl);
 
+			String refusal = new UtilHandler().RequestRefusal(this);
+			if (refusal != null)
+			{
+				Response.Write("<html><body>" + Server.HtmlEncode(refusal) + "</body></html>");
+				Response.End();
+			}
 			String printed = Request.Params["printed"];
 			if (printed != null)
 			{

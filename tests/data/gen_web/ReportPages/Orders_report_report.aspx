@@ -111,7 +111,7 @@ function ValidateData()
 <table class="MessageContainerTable" width="98.8%">
 	<tr>
 		<td colspan = "4" align="center" valign="middle">
-			<div id = "messageDiv" class = "MessageClass"> </div>
+			<div id = "messageDiv" class = "MessageClass"> <asp:Label ID="MessageLabel" runat="server" EnableViewState="false"></asp:Label></div>
 		</td>
 	</tr>
 </table>

@@ -34,7 +34,8 @@ namespace Shop
 			else
 				Response.Redirect(refusedUrl);
 
-			String action = this.Request.Params["ACTION"];
+			String refusal = new UtilHandler().RequestRefusal(this);
+			String action = refusal == null ? this.Request.Params["ACTION"] : null;
 			if (action != null && action.Equals("SHOW"))
 				handleShow();
 			else if (action != null && action.Contains("RECOMPUTE"))
@@ -48,8 +49,13 @@ namespace Shop
 				this.customer_id.Items.Add(item);
 
 				initializeControls();
-				extractAndAssignValuesToControls();
-				WriteReportServer();
+				if (refusal == null)
+				{
+					extractAndAssignValuesToControls();
+					WriteReportServer();
+				}
+				else
+					new UtilHandler().ShowMessage(this.MessageLabel, refusal);
 				WriteMenus();
 				ManageLinkVisibility();
 			}

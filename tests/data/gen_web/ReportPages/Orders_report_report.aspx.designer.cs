@@ -19,6 +19,7 @@ namespace Shop
 		protected global::System.Web.UI.HtmlControls.HtmlGenericControl reportDiv;
 		protected global::System.Web.UI.WebControls.Menu Menu1;
 		protected global::System.Web.UI.HtmlControls.HtmlGenericControl messageDiv;
+		protected global::System.Web.UI.WebControls.Label MessageLabel;
 		protected global::System.Web.UI.WebControls.Label LabelUsername;
 	}
 }

@@ -34,7 +34,8 @@ namespace Shop
 			else
 				Response.Redirect(refusedUrl);
 
-			String action = this.Request.Params["ACTION"];
+			String refusal = new UtilHandler().RequestRefusal(this);
+			String action = refusal == null ? this.Request.Params["ACTION"] : null;
 			if (action != null && action.Equals("SHOW"))
 				handleShow();
 			else if (action != null && action.Contains("RECOMPUTE"))
@@ -50,8 +51,13 @@ namespace Shop
 				this.customer_id_editable.Text = "All";
 				this.customer_id.Text = "0";
 				initializeControls();
-				extractAndAssignValuesToControls();
-				WriteReportServer();
+				if (refusal == null)
+				{
+					extractAndAssignValuesToControls();
+					WriteReportServer();
+				}
+				else
+					new UtilHandler().ShowMessage(this.MessageLabel, refusal);
 				WriteMenus();
 				ManageLinkVisibility();
 			}

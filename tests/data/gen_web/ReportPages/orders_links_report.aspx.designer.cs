@@ -25,6 +25,7 @@ namespace Shop
 		protected global::System.Web.UI.WebControls.HyperLink Order_List___report;
 
 		protected global::System.Web.UI.HtmlControls.HtmlGenericControl messageDiv;
+		protected global::System.Web.UI.WebControls.Label MessageLabel;
 		protected global::System.Web.UI.WebControls.Label LabelUsername;
 	}
 }

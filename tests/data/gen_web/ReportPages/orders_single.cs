@@ -21,16 +21,16 @@ namespace Shop
 			String action = this.Request.Params["ACTION"];
 			String startingNo = this.Request.Params["page_no"];
 			int start = 0;
-			if(startingNo != null)
+			if(startingNo != null && action != "SHOW")
 				int.TryParse(startingNo, out start);
 			if (action == "NEXT")
 				start++;
 			if (action == "PREVIOUS")
 				start--;
-			m_messageString = "";
 			if (start >= dt.Rows.Count)
 			{
-				m_messageString = "Reached at the end of Record!";
+				if (m_messageString == "")
+					m_messageString = "Reached at the end of Record!";
 				start = dt.Rows.Count - 1;
 			}
 			if (start < 0)

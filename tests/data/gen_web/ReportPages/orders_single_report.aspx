@@ -14,6 +14,12 @@ function OnShow(action)
 	{
 		if(action == "DELETE")
 		{
+			var id = document.aspnetForm.ctl00_KestraneWeavoContent_record_id.value;
+			if(id == "")
+			{
+				showMessage("messageDiv", "There is no record shown to delete.", true);
+				return;
+			}
 			var msg = confirm("Do you really want to Delete this record")
 			if(msg == false)
 			{
@@ -23,22 +29,30 @@ function OnShow(action)
 		var formName = document.aspnetForm;
 		var sBody = getRequestBody(formName, action);
 		var method = action == "DELETE" ? "POST" : "GET";
-		sendRequest(method, "orders_single_report.aspx", updateReport, 'reportDiv', sBody);
-		sendRequest(method, "orders_single_report.aspx", FillControlForReport, 'page_no', sBody);
-		sendRequest(method, "orders_single_report.aspx", FillControlForReport, 'record_id', sBody);
-		sendRequest(method, "orders_single_report.aspx", FillMessageStringForReport, 'messageDiv', sBody);
+		sendScriptRequest(method, "orders_single_report.aspx", sBody, function(request)
+		{
+			if (request.status != 200)
+				return;
+			updateReport(request, 'reportDiv');
+			FillControlForReport(request, 'page_no');
+			FillControlForReport(request, 'record_id');
+			FillMessageStringForReport(request, 'messageDiv');
+		});
 	}
 }
 function OpenWindow(windowType)
 {
 	if(windowType == "ADD")
 		window.open ("../../BaseModule/UI/ordersAdd.aspx","","location=1,status=1,top=50,left=50,scrollbars=1,width=950,height=425,scrollbars=no,titlebar=no,addressbar=no,location=no,status=no");
-	else if(windowType == "UPDATE")
+	if(windowType == "UPDATE")
 	{
-		var formName = document.aspnetForm;
-		var record_id = formName.ctl00_KestraneWeavoContent_record_id;
-		var id = record_id.value;
-		window.open ("../../BaseModule/UI/ordersUpdate.aspx?primarykey="+encodeURIComponent(id)+"","","location=1,status=1,top=50,left=50,scrollbars=1,width=950,height=425,scrollbars=no,titlebar=no,addressbar=no,location=no,status=no");
+		var id = document.aspnetForm.ctl00_KestraneWeavoContent_record_id.value;
+		if(id == "")
+		{
+			showMessage("messageDiv", "There is no record shown to update.", true);
+			return;
+		}
+		window.open ("../../BaseModule/UI/ordersUpdate.aspx?orders_id="+encodeURIComponent(id)+"","","location=1,status=1,top=50,left=50,scrollbars=1,width=950,height=425,scrollbars=no,titlebar=no,addressbar=no,location=no,status=no");
 	}
 }
 function HandleAction(formAction, recomputeParentControlName)
@@ -111,7 +125,7 @@ window.onload = function()
 <table class="MessageContainerTable" width="98.8%">
 	<tr>
 		<td colspan = "4" align="center" valign="middle">
-			<div id = "messageDiv" class = "MessageClass"> </div>
+			<div id = "messageDiv" class = "MessageClass"> <asp:Label ID="MessageLabel" runat="server" EnableViewState="false"></asp:Label></div>
 		</td>
 	</tr>
 </table>
@@ -142,7 +156,7 @@ window.onload = function()
 	</tr>
 <tr>
 <td colspan = "4" class = "TDClassForButton">
-<input type ="Button" class= "ButtonControl" value= "View" id="View" onclick='HandleAction("SHOW")' />
+<input type ="Button" class= "ButtonControl" value= "View" id="View" onclick='OnShow("SHOW")' />
 </td>
 </tr>
 </table>

@@ -34,8 +34,8 @@ namespace Shop
 			else
 				Response.Redirect(refusedUrl);
 
-			m_recordId = this.Request.Params["record_id"];
-			String action = this.Request.Params["ACTION"];
+			String refusal = new UtilHandler().RequestRefusal(this);
+			String action = refusal == null ? this.Request.Params["ACTION"] : null;
 			if (action != null && action.Equals("SHOW"))
 				handleShow();
 			else if (action != null && action.Equals("DELETE"))
@@ -55,13 +55,17 @@ namespace Shop
 				this.customer_id_editable.Text = "All";
 				this.customer_id.Text = "0";
 				initializeControls();
-				extractAndAssignValuesToControls();
-				WriteReportServer();
+				if (refusal == null)
+				{
+					extractAndAssignValuesToControls();
+					WriteReportServer();
+				}
+				else
+					new UtilHandler().ShowMessage(this.MessageLabel, refusal);
 				WriteMenus();
 				ManageLinkVisibility();
 				this.page_no.Value = "0";
-				if(m_recordId != null)
-					this.record_id.Value = m_recordId;
+				this.record_id.Value = m_recordId;
 			}
 		}
 		void initializeControls()
@@ -151,12 +155,32 @@ namespace Shop
 		}
 		void handleDelete()
 		{
-			String id = Request.Form["record_id"];
-			if (new UtilHandler().ToSqlNumber(id, null) != null)
+			try
 			{
+				String id = new UtilHandler().ReadKey(this.Request.Form["record_id"], "record_id");
 				_orders orders = new _orders();
-				orders.SetPrimaryKey(id);
-				orders.HandleDelete();
+				if (orders.SelectRecord(id).Rows.Count == 0)
+					m_messageString = "Can not Delete Record!";
+				else
+				{
+					orders.SetPrimaryKey(id);
+					if (orders.HandlePreDelete())
+					{
+						orders.HandleDelete();
+						orders.HandlePostDelete();
+						m_messageString = "Record Deleted Successfully!";
+					}
+					else
+						m_messageString = "Can not Delete Record!";
+				}
+			}
+			catch (SaveRefusedException e)
+			{
+				m_messageString = new UtilHandler().ConvertToXML(e.Message);
+			}
+			catch (SqlException e)
+			{
+				m_messageString = new UtilHandler().ConvertToXML(e.Errors[0].Message);
 			}
 			Response.CacheControl = "no-cache";
 			Response.ContentType = "text/xml";
@@ -216,16 +240,16 @@ namespace Shop
 			String action = this.Request.Params["ACTION"];
 			String startingNo = this.Request.Params["page_no"];
 			int start = 0;
-			if(startingNo != null)
+			if(startingNo != null && action != "SHOW")
 				int.TryParse(startingNo, out start);
 			if (action == "NEXT")
 				start++;
 			if (action == "PREVIOUS")
 				start--;
-			m_messageString = "";
 			if (start >= dt.Rows.Count)
 			{
-				m_messageString = "Reached at the end of Record!";
+				if (m_messageString == "")
+					m_messageString = "Reached at the end of Record!";
 				start = dt.Rows.Count - 1;
 			}
 			if (start < 0)

@@ -13,6 +13,7 @@ namespace Shop
 		protected global::System.Web.UI.HtmlControls.HtmlGenericControl reportDiv;
 		protected global::System.Web.UI.WebControls.Menu Menu1;
 		protected global::System.Web.UI.HtmlControls.HtmlGenericControl messageDiv;
+		protected global::System.Web.UI.WebControls.Label MessageLabel;
 		protected global::System.Web.UI.WebControls.Label LabelUsername;
 		protected global::System.Web.UI.HtmlControls.HtmlInputButton Prior;
 		protected global::System.Web.UI.HtmlControls.HtmlInputButton Next;
