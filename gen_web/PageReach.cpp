@@ -257,6 +257,14 @@ std::vector<UploadColumn> UploadColumns(const ForgeonProject& project)
     return columns;
 }
 
+std::string PageFilePath(const AspFile& file)
+{
+    const FormInterface* page = file.GetOwnerPage();
+    return page != nullptr && page->GetModule() != nullptr
+               ? PagePath(*page->GetModule(), file.GetDefaultFileName())
+               : "";
+}
+
 std::string PasswordPagePath(const ForgeonProject& project)
 {
     const Module* base = project.GetBaseModule();

@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+class AspFile;
 class DashBoardPage;
 class Designation;
 class ForgeonProject;
@@ -42,6 +43,10 @@ std::vector<UploadColumn> UploadColumns(const ForgeonProject& project);
 // Of each role's pages, by role id, those that only a report's rows lead it to: it opens them but
 // takes no action on their records. Roles without such pages are left out.
 std::map<int, std::set<std::string>> ViewOnlyPages(const ForgeonProject& project);
+
+// The page file's application-relative path, as above but in its own case; empty for a file of no
+// page or module.
+std::string PageFilePath(const AspFile& file);
 
 // The application-relative path of the change-password Update page of the login module, as
 // above but in its own case; empty when the project has none.

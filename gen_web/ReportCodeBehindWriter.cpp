@@ -1,6 +1,7 @@
 #include "gen_web/ReportCodeBehindWriter.h"
 
 #include "entities/ApplicationReport.h"
+#include "entities/AspFile.h"
 #include "entities/AspxFile.h"
 #include "entities/Class.h"
 #include "entities/ReportGroup.h"
@@ -9,6 +10,7 @@
 #include "gen_web/FormControlFill.h"
 #include "gen_web/PageControls.h"
 #include "gen_web/PageHeaderWriter.h"
+#include "gen_web/PageReach.h"
 #include "gen_web/ReportRecordButtons.h"
 #include "gen_web/ReportXmlCodeWriter.h"
 #include "model/FieldRep.h"
@@ -168,6 +170,7 @@ void ReportCodeBehindWriter::WritePageLoad()
     {
         m_textFile.Write(4, "this.page_no.Value = \"0\";\n");
         m_textFile.Write(4, "this.record_id.Value = m_recordId;\n");
+        WriteRecordButtonReach(4);
     }
     m_textFile.Write(3, "}\n");
     m_textFile.Write(2, "}\n");
@@ -223,16 +226,18 @@ void ReportCodeBehindWriter::WriteHandleDelete()
     const ReportRecordButtons buttons(*m_project, *m_applicationReport);
     const CString name = CSharpIdentifier(m_applicationReport->GetTable()->GetTableName());
     const CString className = CSharpIdentifier(buttons.dataClass->GetFieldName());
-    WriteCodeLines(
-        m_textFile,
-        {
-            {2, "void handleDelete()"},
-            {2, "{"},
-            {3, "try"},
-            {3, "{"},
-            {4, "String id = new UtilHandler().ReadKey(this.Request.Form[\"record_id\"], "
-                "\"record_id\");"},
-        });
+    WriteCodeLines(m_textFile, {
+                                   {2, "void handleDelete()"},
+                                   {2, "{"},
+                                   {3, "try"},
+                                   {3, "{"},
+                               });
+    m_textFile.Write(4, "if (!new UtilHandler().MayActOn(m_role, \"%s\"))\n",
+                     EscapeCSharpString(CString(PageFilePath(*buttons.updatePage).c_str())));
+    m_textFile.Write(
+        5, "throw new SaveRefusedException(\"Your login may not delete this record.\");\n");
+    m_textFile.Write(4, "String id = new UtilHandler().ReadKey(this.Request.Form[\"record_id\"], "
+                        "\"record_id\");\n");
     m_textFile.Write(4, "%s %s = new %s();\n", className, name, className);
     CodeBehindFragments(*m_project, *m_applicationReport, m_textFile, name, m_report)
         .WriteDeleteKeyRefusal(4);
@@ -265,10 +270,23 @@ void ReportCodeBehindWriter::WriteHandleDelete()
     m_textFile.Write(2, "}\n");
 }
 
+void ReportCodeBehindWriter::WriteRecordButtonReach(int indent)
+{
+    const ReportRecordButtons buttons(*m_project, *m_applicationReport);
+    const auto writeReach = [&](const char* id, const AspFile& file)
+    {
+        m_textFile.Write(indent, "this.%s.Visible = new UtilHandler().MayActOn(m_role, \"%s\");\n",
+                         id, EscapeCSharpString(CString(PageFilePath(file).c_str())));
+    };
+    if (buttons.addPage != nullptr)
+        writeReach("Add", *buttons.addPage);
+    if (buttons.Deletes())
+        writeReach("Delete", *buttons.updatePage);
+}
+
 bool ReportCodeBehindWriter::Deletes() const
 {
-    return IsSingleRecord() &&
-           ReportRecordButtons(*m_project, *m_applicationReport).dataClass != nullptr;
+    return IsSingleRecord() && ReportRecordButtons(*m_project, *m_applicationReport).Deletes();
 }
 
 void ReportCodeBehindWriter::WriteDesigner()

@@ -26,6 +26,9 @@ private:
     void WriteHandleShow();
     void WriteHandleDelete();
     void WriteAnswerLines(int indent);
+    // Hides Add and Delete from a role that may not act on the form's page that adds or deletes
+    // the record.
+    void WriteRecordButtonReach(int indent);
     void WriteDesigner();
 
     std::vector<FieldRep*> RecomputingControls() const;

@@ -40,7 +40,7 @@ std::vector<const char*> ReportRecordButtons::WrittenIds() const
         ids.push_back("Add");
     if (updatePage != nullptr)
         ids.push_back("Update");
-    if (dataClass != nullptr)
+    if (Deletes())
         ids.push_back("Delete");
     return ids;
 }

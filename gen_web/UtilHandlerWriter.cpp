@@ -999,6 +999,14 @@ void UtilHandlerWriter::WritePageGuard()
                 "ASPXMenuWriter().MayAct(role, "
                 "page.Request.AppRelativeCurrentExecutionFilePath);"},
             {2, "}"},
+            {2, "//True when the role opens the page of the application-relative path and may act "
+                "on its records"},
+            {2, "public bool MayActOn(String role, String path)"},
+            {2, "{"},
+            {3, "ASPXMenuWriter menus = new ASPXMenuWriter();"},
+            {3, "return role == ASPXMenuWriter.ADMINISTRATOR_ROLE || (menus.MayOpen(role, path) && "
+                "menus.MayAct(role, path));"},
+            {2, "}"},
             {2, "//The role of the session's login when the browser holds the session's login "
                 "key; null without one"},
             {2, "public Object LoggedInRole(System.Web.SessionState.HttpSessionState session, "

@@ -7,7 +7,8 @@
 // View that finds no record leaves none for Delete and Update, which say so. Once the session has
 // ended (the browser's cookies gone), each says so as a failure, the report stays as it was and
 // nothing changes. Every request the pages' scripts sent carried the scripts' mark. A clerk, whom
-// the report is not given, is answered that the login may not. A value that the pages read
+// the report is not given, is answered that the login may not; a reader, whom the document's form
+// is not given, has no Add or Delete and may not delete. A value that the pages read
 // holding U+0000, and a record key that is no number, are refused with the page's message and
 // reach no statement. Prints each failure and exits with their number.
 import { inChromium } from "./browser.mjs";
@@ -71,6 +72,18 @@ for (const [action, message] of [["NEXT", "Your login may not open this page."],
     const answer = await send(clerk, action, marked);
     check(answerMessage(answer.text) === message, `the clerk's ${action} is answered "${answerMessage(answer.text)}"`);
 }
+// The reader, whom the report is given but not the document's form, sees neither Add nor Delete
+// and may not delete on the report.
+const readers = await admin.request(accounts, { form: { ACTION: "ADD", username: "reader", password: "Reader-pass1",
+    confirm_password: "Reader-pass1", personnel_role_id: "4", REQUEST_TOKEN: await admin.token(accounts) } });
+check(answerMessage(readers.text) === "Record Added Successfully!", `the reader's account: "${answerMessage(readers.text)}"`);
+const reader = new Client();
+check((await login(reader, "reader", "Reader-pass1")).status === 302, "the reader cannot log in");
+const readerPage = await reader.request(record);
+check(readerPage.status === 200 && /id="ctl00_KestraneWeavoContent_Update"/.test(readerPage.text) &&
+    !/id="ctl00_KestraneWeavoContent_(Add|Delete)"/.test(readerPage.text), `the reader's report page has the buttons ${readerPage.text.match(/id="ctl00_KestraneWeavoContent_(Prior|Next|Add|Update|Delete)"/g)}`);
+const readerDelete = await reader.request(record, { form: { ACTION: "DELETE", page_no: "0", record_id: "1", REQUEST_TOKEN: await reader.token(record) }, headers: marked });
+check(answerMessage(readerDelete.text) === "Your login may not delete this record.", `the reader's delete is answered "${answerMessage(readerDelete.text)}"`);
 check(documents() === "First:N,Second:N,Third:N", `the refused requests left the documents ${documents()}`);
 
 // Each value that the report pages read outside the readers, holding U+0000, as the page is

@@ -47,9 +47,10 @@ void SetReport(Module& base, const char* tableName, int kind, const char* filter
 // delete, each button with one request; Delete deletes the shown record once, Update opens it,
 // and with no record shown both say so; once the session has ended, Delete, Prior, Next and View
 // on them say so as a failure, and delete nothing. Every request the pages' scripts sent was
-// marked as a script's; a clerk's read and delete are answered that the login may not. Each value
-// the pages read outside the readers (listed from the written code) holding U+0000 is refused
-// with the page's message.
+// marked as a script's; a clerk's read and delete are answered that the login may not, and a
+// reader, whom the document's form is not given, has no Add or Delete and may not delete. Each
+// value the pages read outside the readers (listed from the written code) holding U+0000 is
+// refused with the page's message.
 TEST(ScriptRequestsSite, ReportPagesSayWhenTheSessionEnded)
 {
     GuardProject fixture;

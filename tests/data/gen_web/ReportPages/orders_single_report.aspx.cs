@@ -66,6 +66,8 @@ namespace Shop
 				ManageLinkVisibility();
 				this.page_no.Value = "0";
 				this.record_id.Value = m_recordId;
+				this.Add.Visible = new UtilHandler().MayActOn(m_role, "~/BaseModule/UI/ordersAdd.aspx");
+				this.Delete.Visible = new UtilHandler().MayActOn(m_role, "~/BaseModule/UI/ordersUpdate.aspx");
 			}
 		}
 		void initializeControls()
@@ -157,6 +159,8 @@ namespace Shop
 		{
 			try
 			{
+				if (!new UtilHandler().MayActOn(m_role, "~/BaseModule/UI/ordersUpdate.aspx"))
+					throw new SaveRefusedException("Your login may not delete this record.");
 				String id = new UtilHandler().ReadKey(this.Request.Form["record_id"], "record_id");
 				_orders orders = new _orders();
 				if (orders.SelectRecord(id).Rows.Count == 0)
