@@ -783,11 +783,13 @@ void CodeBehindFragments::WriteRequestParamAssignment(const FieldRep& control, i
     case FieldRepData::Password:
     case FieldRepData::Hidden:
         return;
+    // A list selects only a value it offers: selecting another throws.
     case FieldRepData::ComboBox:
-        m_out.Write(indent, "%s.SelectedValue = reqParam;\n", id);
+        m_out.Write(indent, "if(reqParam != null && %s.Items.FindByValue(reqParam) != null)\n", id);
+        m_out.Write(indent + 1, "%s.SelectedValue = reqParam;\n", id);
         return;
     case FieldRepData::EditableComboBox:
-        m_out.Write(indent, "if(reqParam != null)\n");
+        m_out.Write(indent, "if(reqParam != null && %s.Items.FindByValue(reqParam) != null)\n", id);
         m_out.Write(indent, "{\n");
         m_out.Write(indent + 1, "%s.SelectedValue = reqParam;\n", id);
         m_out.Write(indent + 1, "%s_editable.Text = %s.SelectedItem.Text;\n", id, id);
@@ -811,7 +813,7 @@ void CodeBehindFragments::WriteRequestParamAssignment(const FieldRep& control, i
         m_out.Write(indent + 1, "%s.Checked = true;\n", id);
         return;
     case FieldRepData::RadioButton:
-        m_out.Write(indent, "if(reqParam != null)\n");
+        m_out.Write(indent, "if(reqParam != null && %s.Items.FindByValue(reqParam) != null)\n", id);
         m_out.Write(indent + 1, "%s.Text = reqParam;\n", id);
         return;
     default:

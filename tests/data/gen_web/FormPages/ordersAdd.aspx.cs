@@ -139,7 +139,8 @@ namespace Shop
 		{
 			String reqParam;
 			reqParam = Request.Params["customer_id"];
-			customer_id.SelectedValue = reqParam;
+			if(reqParam != null && customer_id.Items.FindByValue(reqParam) != null)
+				customer_id.SelectedValue = reqParam;
 			reqParam = Request.Params["odate"];
 			if(reqParam == null)
 			{
@@ -149,7 +150,7 @@ namespace Shop
 			}
 			odate.Value = reqParam;
 			reqParam = Request.Params["status"];
-			if(reqParam != null)
+			if(reqParam != null && status.Items.FindByValue(reqParam) != null)
 				status.Text = reqParam;
 			reqParam = Request.Params["urgent"];
 			if(reqParam == "on")

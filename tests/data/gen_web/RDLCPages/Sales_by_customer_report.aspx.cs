@@ -90,9 +90,10 @@ namespace Shop
 		{
 			String reqParam;
 			reqParam = Request.Params["customer_id"];
-			customer_id.SelectedValue = reqParam;
+			if(reqParam != null && customer_id.Items.FindByValue(reqParam) != null)
+				customer_id.SelectedValue = reqParam;
 			reqParam = Request.Params["status"];
-			if(reqParam != null)
+			if(reqParam != null && status.Items.FindByValue(reqParam) != null)
 			{
 				status.SelectedValue = reqParam;
 				status_editable.Text = status.SelectedItem.Text;

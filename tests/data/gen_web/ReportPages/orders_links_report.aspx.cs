@@ -76,13 +76,13 @@ namespace Shop
 		{
 			String reqParam;
 			reqParam = Request.Params["customer_id"];
-			if(reqParam != null)
+			if(reqParam != null && customer_id.Items.FindByValue(reqParam) != null)
 			{
 				customer_id.SelectedValue = reqParam;
 				customer_id_editable.Text = customer_id.SelectedItem.Text;
 			}
 			reqParam = Request.Params["status"];
-			if(reqParam != null)
+			if(reqParam != null && status.Items.FindByValue(reqParam) != null)
 				status.Text = reqParam;
 			reqParam = Request.Params["odate"];
 			if(reqParam == null)

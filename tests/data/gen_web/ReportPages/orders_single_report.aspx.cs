@@ -81,7 +81,7 @@ namespace Shop
 		{
 			String reqParam;
 			reqParam = Request.Params["customer_id"];
-			if(reqParam != null)
+			if(reqParam != null && customer_id.Items.FindByValue(reqParam) != null)
 			{
 				customer_id.SelectedValue = reqParam;
 				customer_id_editable.Text = customer_id.SelectedItem.Text;

@@ -616,9 +616,10 @@ namespace Shop
 				note.Text = reqParam;
 			reqParam = Request.Params["scan"];
 			reqParam = Request.Params["customer_id"];
-			customer_id.SelectedValue = reqParam;
+			if(reqParam != null && customer_id.Items.FindByValue(reqParam) != null)
+				customer_id.SelectedValue = reqParam;
 			reqParam = Request.Params["agent"];
-			if(reqParam != null)
+			if(reqParam != null && agent.Items.FindByValue(reqParam) != null)
 			{
 				agent.SelectedValue = reqParam;
 				agent_editable.Text = agent.SelectedItem.Text;

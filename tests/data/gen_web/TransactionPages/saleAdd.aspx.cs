@@ -259,7 +259,8 @@ namespace Shop
 		{
 			String reqParam;
 			reqParam = Request.Params["customer_id"];
-			customer_id.SelectedValue = reqParam;
+			if(reqParam != null && customer_id.Items.FindByValue(reqParam) != null)
+				customer_id.SelectedValue = reqParam;
 			reqParam = Request.Params["sdate"];
 			if(reqParam == null)
 			{
