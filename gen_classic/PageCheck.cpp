@@ -7,11 +7,14 @@
 
 #include <algorithm>
 #include <cstddef>
+#include <cstdint>
 #include <cstdio>
-#include <set>
+#include <deque>
 #include <span>
 #include <string>
 #include <string_view>
+#include <unordered_map>
+#include <unordered_set>
 #include <utility>
 #include <vector>
 
@@ -133,54 +136,103 @@ void Tokenise(std::string_view line, std::vector<Token>& tokens, bool& openStrin
     }
 }
 
-// Calls take(line, number) for each logical line of the islands of the kind: physical lines
-// joined where one ends in " _".
-template <class Take>
-void ForEachLogicalLine(const std::vector<PageIsland>& islands, char kind, const Take& take)
+// Calls take(line, number) for each logical line of the island: physical lines joined where one
+// ends in " _".
+template <class Take> void ForEachLogicalLineOf(const PageIsland& island, const Take& take)
 {
     std::string pending;
-    for (const PageIsland& island : islands)
+    const std::string_view text = island.text;
+    int line = island.line;
+    int start = line;
+    for (std::size_t from = 0; from < text.size(); ++line)
     {
-        if (island.kind != kind)
+        std::size_t to = text.find('\n', from);
+        if (to == std::string_view::npos)
+            to = text.size();
+        std::string_view physical = text.substr(from, to - from);
+        from = to + 1;
+        if (physical.ends_with('\r'))
+            physical.remove_suffix(1);
+        if (pending.empty())
+            start = line;
+        std::string_view trimmed = physical;
+        while (!trimmed.empty() && IsBlank(trimmed.back()))
+            trimmed.remove_suffix(1);
+        if (trimmed.size() >= 2 && trimmed.back() == '_' && IsBlank(trimmed[trimmed.size() - 2]))
+        {
+            pending.append(trimmed.substr(0, trimmed.size() - 1)).append(" ");
             continue;
-        const std::string_view text = island.text;
-        int line = island.line;
-        int start = line;
-        for (std::size_t from = 0; from < text.size(); ++line)
-        {
-            std::size_t to = text.find('\n', from);
-            if (to == std::string_view::npos)
-                to = text.size();
-            std::string_view physical = text.substr(from, to - from);
-            from = to + 1;
-            if (physical.ends_with('\r'))
-                physical.remove_suffix(1);
-            if (pending.empty())
-                start = line;
-            std::string_view trimmed = physical;
-            while (!trimmed.empty() && IsBlank(trimmed.back()))
-                trimmed.remove_suffix(1);
-            if (trimmed.size() >= 2 && trimmed.back() == '_' &&
-                IsBlank(trimmed[trimmed.size() - 2]))
-            {
-                pending.append(trimmed.substr(0, trimmed.size() - 1)).append(" ");
-                continue;
-            }
-            if (pending.empty())
-                take(physical, start);
-            else
-            {
-                pending.append(physical);
-                take(std::string_view(pending), start);
-                pending.clear();
-            }
         }
-        if (!pending.empty())
+        if (pending.empty())
+            take(physical, start);
+        else
         {
+            pending.append(physical);
             take(std::string_view(pending), start);
             pending.clear();
         }
     }
+    if (!pending.empty())
+        take(std::string_view(pending), start);
+}
+
+// ForEachLogicalLineOf each island of the kind.
+template <class Take>
+void ForEachLogicalLine(const std::vector<PageIsland>& islands, char kind, const Take& take)
+{
+    for (const PageIsland& island : islands)
+        if (island.kind == kind)
+            ForEachLogicalLineOf(island, take);
+}
+
+// The logical lines of the code islands, each tokenised once for the checks that read them.
+struct CodeLines
+{
+    struct Line
+    {
+        std::size_t first = 0;
+        std::size_t count = 0;
+        // The island it stands in.
+        std::size_t island = 0;
+        int line = 1;
+        bool openString = false;
+    };
+
+    std::span<const Token> Tokens(std::size_t first, std::size_t count) const
+    {
+        return std::span<const Token>(tokens).subspan(first, count);
+    }
+
+    std::vector<Line> lines;
+    // The lines' tokens, views of their islands' texts or of the joined lines.
+    std::vector<Token> tokens;
+    // The logical lines joined from several physical ones.
+    std::deque<std::string> joinedLines;
+};
+
+CodeLines TokenisedCode(const std::vector<PageIsland>& islands)
+{
+    CodeLines code;
+    std::vector<Token> tokens;
+    for (std::size_t index = 0; index < islands.size(); ++index)
+    {
+        const PageIsland& island = islands[index];
+        if (island.kind != ' ')
+            continue;
+        ForEachLogicalLineOf(
+            island,
+            [&](std::string_view text, int line)
+            {
+                const std::string_view own = island.text;
+                if (text.data() < own.data() || text.data() + text.size() > own.data() + own.size())
+                    text = code.joinedLines.emplace_back(text);
+                bool openString = false;
+                Tokenise(text, tokens, openString);
+                code.lines.push_back({code.tokens.size(), tokens.size(), index, line, openString});
+                code.tokens.insert(code.tokens.end(), tokens.begin(), tokens.end());
+            });
+    }
+    return code;
 }
 
 class BlockChecker
@@ -188,14 +240,14 @@ class BlockChecker
 public:
     explicit BlockChecker(std::vector<std::string>& problems) : m_problems(problems) {}
 
-    void Line(const std::vector<Token>& tokens, int line)
+    void Line(std::span<const Token> tokens, int line)
     {
         std::size_t start = 0;
         for (std::size_t i = 0; i <= tokens.size(); ++i)
         {
             if (i < tokens.size() && tokens[i].text != ":")
                 continue;
-            const std::span<const Token> statement(tokens.data() + start, i - start);
+            const std::span<const Token> statement = tokens.subspan(start, i - start);
             start = i + 1;
             if (Statement(statement, line))
                 return;
@@ -341,28 +393,39 @@ std::vector<PageIsland> SplitPage(const std::string& page, std::vector<std::stri
     return islands;
 }
 
-std::vector<std::string> CheckVbScript(const std::vector<PageIsland>& islands)
+namespace
+{
+std::vector<std::string> CheckCodeLines(const std::vector<PageIsland>& islands,
+                                        const CodeLines& code)
 {
     std::vector<std::string> problems;
+    const auto stringNotClosed = [&problems](int line)
+    { problems.push_back("line " + std::to_string(line) + ": string not closed"); };
     BlockChecker blocks(problems);
-    std::vector<Token> tokens;
-    const auto tokenise = [&](std::string_view text, int line)
+    for (const CodeLines::Line& line : code.lines)
     {
-        bool openString = false;
-        Tokenise(text, tokens, openString);
-        if (openString)
-            problems.push_back("line " + std::to_string(line) + ": string not closed");
-    };
-    ForEachLogicalLine(islands, ' ',
-                       [&](std::string_view text, int line)
-                       {
-                           tokenise(text, line);
-                           blocks.Line(tokens, line);
-                       });
+        if (line.openString)
+            stringNotClosed(line.line);
+        blocks.Line(code.Tokens(line.first, line.count), line.line);
+    }
     blocks.Finish();
     // An output expression holds no block, but its strings close as a script's do.
-    ForEachLogicalLine(islands, '=', tokenise);
+    std::vector<Token> tokens;
+    ForEachLogicalLine(islands, '=',
+                       [&](std::string_view text, int line)
+                       {
+                           bool openString = false;
+                           Tokenise(text, tokens, openString);
+                           if (openString)
+                               stringNotClosed(line);
+                       });
     return problems;
+}
+} // namespace
+
+std::vector<std::string> CheckVbScript(const std::vector<PageIsland>& islands)
+{
+    return CheckCodeLines(islands, TokenisedCode(islands));
 }
 
 namespace
@@ -385,7 +448,16 @@ public:
     void Read(std::string_view markup)
     {
         for (std::size_t at = 0; at < markup.size(); ++at)
+        {
+            // Text, a script and a comment change only at a "<", and a comment's at a "-".
+            if (m_state == State::text || m_state == State::scriptText || m_state == State::comment)
+            {
+                at = markup.find(m_state == State::comment ? '-' : '<', at);
+                if (at == std::string_view::npos)
+                    return;
+            }
             at += Take(markup, at);
+        }
     }
 
     // A value written here: one character of text, of a tag or of an attribute value.
@@ -466,13 +538,17 @@ private:
             }
             return 0;
         case State::tagName:
-            if (IsBlank(c))
+        {
+            const std::size_t end =
+                RunEnd(markup, at, [](char k) { return IsBlank(k) || k == '>'; });
+            for (const char k : markup.substr(at, end - at))
+                m_tag += LowerAscii(k);
+            if (end < markup.size() && IsBlank(markup[end]))
                 m_state = State::inTag;
-            else if (c == '>')
+            else if (end < markup.size())
                 EndTag();
-            else
-                m_tag += LowerAscii(c);
-            return 0;
+            return Taken(markup, at, end);
+        }
         case State::inTag:
         case State::afterName:
             if (c == '>')
@@ -486,15 +562,19 @@ private:
             }
             return 0;
         case State::attributeName:
-            if (c == '=')
+        {
+            const std::size_t end =
+                RunEnd(markup, at, [](char k) { return k == '=' || IsBlank(k) || k == '>'; });
+            for (const char k : markup.substr(at, end - at))
+                m_attribute += LowerAscii(k);
+            if (end < markup.size() && markup[end] == '=')
                 m_state = State::beforeValue;
-            else if (IsBlank(c))
+            else if (end < markup.size() && IsBlank(markup[end]))
                 m_state = State::afterName;
-            else if (c == '>')
+            else if (end < markup.size())
                 EndTag();
-            else
-                m_attribute += LowerAscii(c);
-            return 0;
+            return Taken(markup, at, end);
+        }
         case State::beforeValue:
             m_value.clear();
             if (c == '"' || c == '\'')
@@ -511,19 +591,42 @@ private:
             }
             return 0;
         case State::quoted:
-            if (c == m_quote)
+        {
+            const std::size_t end = RunEnd(markup, at, [this](char k) { return k == m_quote; });
+            for (std::size_t k = at; k < end && m_value.size() < 16; ++k)
+                if (!(m_value.empty() && IsBlank(markup[k])))
+                    m_value += LowerAscii(markup[k]);
+            if (end < markup.size())
                 m_state = State::inTag;
-            else if (m_value.size() < 16 && !(m_value.empty() && IsBlank(c)))
-                m_value += LowerAscii(c);
-            return 0;
+            return Taken(markup, at, end);
+        }
         case State::bare:
-            if (IsBlank(c))
+        {
+            const std::size_t end =
+                RunEnd(markup, at, [](char k) { return IsBlank(k) || k == '>'; });
+            if (end < markup.size() && IsBlank(markup[end]))
                 m_state = State::inTag;
-            else if (c == '>')
+            else if (end < markup.size())
                 EndTag();
-            return 0;
+            return Taken(markup, at, end);
+        }
         }
         return 0;
+    }
+
+    // Where the run of characters from the place ends: the first that stops it, or the end.
+    template <class Stops>
+    static std::size_t RunEnd(std::string_view markup, std::size_t at, const Stops& stops)
+    {
+        while (at < markup.size() && !stops(markup[at]))
+            ++at;
+        return at;
+    }
+
+    // What Take gives for a run from the place to its end, the character that ended it taken.
+    static std::size_t Taken(std::string_view markup, std::size_t at, std::size_t end)
+    {
+        return (end < markup.size() ? end : markup.size() - 1) - at;
     }
 
     void EndTag() { m_state = m_tag == "script" ? State::scriptText : State::text; }
@@ -536,137 +639,182 @@ private:
     char m_quote = '"';
 };
 
-// A statement of the page's script, its words as they stand and its strings with their quotes.
+// A statement of the page's script: a run of the tokens of its code lines.
 struct Statement
 {
-    std::vector<std::string> tokens;
+    std::span<const Token> tokens;
     // The island it stands in.
     std::size_t island = 0;
     int line = 1;
 };
 
-bool IsWord(const std::string& token)
+// The text in lower case, in the buffer, which is returned.
+const std::string& Lowered(std::string_view text, std::string& buffer)
 {
-    return !token.empty() && IsWordCharacter(token.front());
+    buffer.assign(text);
+    std::ranges::transform(buffer, buffer.begin(), LowerAscii);
+    return buffer;
 }
 
-std::string Lower(std::string text)
-{
-    std::ranges::transform(text, text.begin(), LowerAscii);
-    return text;
-}
-
-// The statements of the code islands: logical lines split at ":", and the statements after the
-// Then and Else of a one-line If.
-std::vector<Statement> ScriptStatements(const std::vector<PageIsland>& islands)
+// The statements of the code lines: split at ":", and the statements after the Then and Else of
+// a one-line If.
+std::vector<Statement> ScriptStatements(const CodeLines& code)
 {
     std::vector<Statement> statements;
-    std::vector<Token> tokens;
-    for (std::size_t index = 0; index < islands.size(); ++index)
+    for (const CodeLines::Line& line : code.lines)
     {
-        if (islands[index].kind != ' ')
-            continue;
-        ForEachLogicalLine(std::vector<PageIsland>{islands[index]}, ' ',
-                           [&](std::string_view text, int line)
-                           {
-                               bool openString = false;
-                               Tokenise(text, tokens, openString);
-                               Statement statement{{}, index, line};
-                               for (const Token& token : tokens)
-                               {
-                                   if (token.text != ":" && !Is(token, "then") &&
-                                       !Is(token, "else"))
-                                   {
-                                       statement.tokens.emplace_back(token.text);
-                                       continue;
-                                   }
-                                   if (!statement.tokens.empty())
-                                       statements.push_back(statement);
-                                   statement.tokens.clear();
-                               }
-                               if (!statement.tokens.empty())
-                                   statements.push_back(statement);
-                           });
+        std::size_t first = line.first;
+        const std::size_t end = line.first + line.count;
+        for (std::size_t at = first; at <= end; ++at)
+        {
+            if (at < end && code.tokens[at].text != ":" && !Is(code.tokens[at], "then") &&
+                !Is(code.tokens[at], "else"))
+                continue;
+            if (at > first)
+                statements.push_back({code.Tokens(first, at - first), line.island, line.line});
+            first = at + 1;
+        }
     }
     return statements;
 }
-// The names of the request's and records' values that the tokens from the place on hold outside
-// the encoders' arguments: Server.URLEncode's, and Server.HTMLEncode's unless only a URL-encoded
-// value is text where it lands.
-std::vector<std::string> UnencodedNames(const std::vector<std::string>& tokens, std::size_t from,
-                                        const std::set<std::string>& values, bool htmlEncodes)
+
+// Names compared as VBScript compares them, without case.
+struct NameHash
 {
-    std::vector<std::string> names;
-    std::vector<bool> encoded{false};
+    std::size_t operator()(std::string_view name) const
+    {
+        std::size_t hash = 14695981039346656037u;
+        for (const char c : name)
+            hash = (hash ^ static_cast<unsigned char>(LowerAscii(c))) * 1099511628211u;
+        return hash;
+    }
+};
+
+struct NameEqual
+{
+    bool operator()(std::string_view a, std::string_view b) const
+    {
+        return a.size() == b.size() &&
+               std::equal(a.begin(), a.end(), b.begin(),
+                          [](char x, char y) { return LowerAscii(x) == LowerAscii(y); });
+    }
+};
+
+// Views of the page's names, of its islands' texts.
+using NameSet = std::unordered_set<std::string_view, NameHash, NameEqual>;
+
+// Calls take(name) for each name that the tokens from the place hold outside the encoders'
+// arguments: Server.URLEncode's, and Server.HTMLEncode's unless only a URL-encoded value is text
+// where it lands.
+template <class Take>
+void ForEachUnencodedName(std::span<const Token> tokens, std::size_t from, bool htmlEncodes,
+                          const Take& take)
+{
+    // The parentheses open, and how many of them were open when an encoder's opened.
+    std::size_t depth = 0;
+    std::size_t encodedFrom = SIZE_MAX;
     for (std::size_t at = from; at < tokens.size(); ++at)
     {
-        const std::string& token = tokens[at];
-        if (token == "(")
-            encoded.push_back(encoded.back());
-        else if (token == ")" && encoded.size() > 1)
-            encoded.pop_back();
-        else if (IsWord(token) && (at == 0 || tokens[at - 1] != "."))
+        const Token& token = tokens[at];
+        if (token.text == "(")
+            ++depth;
+        else if (token.text == ")" && depth > 0)
         {
-            const std::string name = Lower(token);
-            if (name == "server" && at + 3 < tokens.size() && tokens[at + 1] == "." &&
-                tokens[at + 3] == "(")
+            if (encodedFrom == --depth)
+                encodedFrom = SIZE_MAX;
+        }
+        else if (token.word && (at == 0 || tokens[at - 1].text != "."))
+        {
+            if (Is(token, "server") && at + 3 < tokens.size() && tokens[at + 1].text == "." &&
+                tokens[at + 3].text == "(")
             {
-                const std::string encoder = Lower(tokens[at + 2]);
-                encoded.push_back(encoded.back() || encoder == "urlencode" ||
-                                  (htmlEncodes && encoder == "htmlencode"));
+                const Token& encoder = tokens[at + 2];
+                if (encodedFrom == SIZE_MAX &&
+                    (Is(encoder, "urlencode") || (htmlEncodes && Is(encoder, "htmlencode"))))
+                    encodedFrom = depth;
+                ++depth;
                 at += 3;
             }
-            else if (!encoded.back() && values.contains(name) &&
-                     std::ranges::find(names, name) == names.end())
-                names.push_back(name);
+            else if (encodedFrom == SIZE_MAX)
+                take(token.text);
         }
     }
+}
+
+// The names, in lower case, of the request's and records' values that the tokens from the place
+// hold unencoded for where they land (ForEachUnencodedName).
+std::vector<std::string> UnencodedNames(std::span<const Token> tokens, std::size_t from,
+                                        const NameSet& values, bool htmlEncodes)
+{
+    std::vector<std::string> names;
+    ForEachUnencodedName(tokens, from, htmlEncodes,
+                         [&](std::string_view name)
+                         {
+                             std::string lowered;
+                             if (values.contains(name) &&
+                                 std::ranges::find(names, Lowered(name, lowered)) == names.end())
+                                 names.push_back(lowered);
+                         });
     return names;
 }
 
 // Request and what the script takes from it or from an object it sets, outside the encoders.
-std::set<std::string> RequestAndRecordValues(const std::vector<Statement>& statements)
+NameSet RequestAndRecordValues(const std::vector<Statement>& statements)
 {
-    std::set<std::string> values{"request"};
-    for (bool grown = true; grown;)
+    NameSet values{"request"};
+    std::vector<std::string_view> reached{"request"};
+    const auto reach = [&](std::string_view name)
     {
-        grown = false;
-        for (const Statement& statement : statements)
-        {
-            const std::vector<std::string>& tokens = statement.tokens;
-            const bool set = Lower(tokens.front()) == "set";
-            std::size_t at = set ? 1 : 0;
-            if (at >= tokens.size() || !IsWord(tokens[at]))
-                continue;
-            const std::string target = Lower(tokens[at]);
-            // An element of an array is its array's.
-            if (at + 1 < tokens.size() && tokens[at + 1] == "(")
-                for (int depth = 0; ++at < tokens.size();)
-                {
-                    depth += tokens[at] == "(" ? 1 : tokens[at] == ")" ? -1 : 0;
-                    if (depth == 0)
-                        break;
-                }
-            if (++at >= tokens.size() || tokens[at] != "=" || values.contains(target))
-                continue;
-            if (set || !UnencodedNames(tokens, at + 1, values, true).empty())
+        if (values.insert(name).second)
+            reached.push_back(name);
+    };
+    // The variables that an assignment of each name's value sets.
+    std::unordered_map<std::string_view, std::vector<std::string_view>, NameHash, NameEqual>
+        assignedFrom;
+    for (const Statement& statement : statements)
+    {
+        const std::span<const Token> tokens = statement.tokens;
+        const bool set = Is(tokens.front(), "set");
+        std::size_t at = set ? 1 : 0;
+        if (at >= tokens.size() || !tokens[at].word)
+            continue;
+        const std::string_view target = tokens[at].text;
+        // An element of an array is its array's.
+        if (at + 1 < tokens.size() && tokens[at + 1].text == "(")
+            for (int depth = 0; ++at < tokens.size();)
             {
-                values.insert(target);
-                grown = true;
+                depth += tokens[at].text == "(" ? 1 : tokens[at].text == ")" ? -1 : 0;
+                if (depth == 0)
+                    break;
             }
-        }
+        if (++at >= tokens.size() || tokens[at].text != "=")
+            continue;
+        if (set)
+            reach(target);
+        else
+            ForEachUnencodedName(tokens, at + 1, true,
+                                 [&](std::string_view name)
+                                 { assignedFrom[name].push_back(target); });
+    }
+    while (!reached.empty())
+    {
+        const std::string_view name = reached.back();
+        reached.pop_back();
+        if (const auto found = assignedFrom.find(name); found != assignedFrom.end())
+            for (const std::string_view target : found->second)
+                reach(target);
     }
     return values;
 }
 
 // The expression, of the tokens, is the whole of a ScriptEncoded expression: its text and one
 // call that takes the rest.
-bool IsScriptEncoded(std::string_view expression, const std::vector<std::string>& tokens)
+bool IsScriptEncoded(std::string_view expression, std::span<const Token> tokens)
 {
     int depth = 0;
     for (std::size_t at = 3; at < tokens.size(); ++at)
     {
-        depth += tokens[at] == "(" ? 1 : tokens[at] == ")" ? -1 : 0;
+        depth += tokens[at].text == "(" ? 1 : tokens[at].text == ")" ? -1 : 0;
         if (depth == 0 && at + 1 < tokens.size())
             return false;
     }
@@ -681,20 +829,23 @@ bool IsScriptEncoded(std::string_view expression, const std::vector<std::string>
            expression.ends_with(suffix);
 }
 
-std::string Joined(const std::vector<std::string>& tokens, std::size_t from)
+std::string Joined(std::span<const Token> tokens, std::size_t from)
 {
     std::string text;
     for (std::size_t at = from; at < tokens.size(); ++at)
-        text += (text.empty() ? "" : " ") + tokens[at];
+        text.append(text.empty() ? "" : " ").append(tokens[at].text);
     return text;
 }
 } // namespace
 
-std::vector<WrittenValue> WrittenValues(const std::string& page,
-                                        const std::vector<PageIsland>& islands)
+namespace
 {
-    const std::vector<Statement> statements = ScriptStatements(islands);
-    const std::set<std::string> values = RequestAndRecordValues(statements);
+std::vector<WrittenValue> WrittenValuesOf(const std::string& page,
+                                          const std::vector<PageIsland>& islands,
+                                          const CodeLines& code)
+{
+    const std::vector<Statement> statements = ScriptStatements(code);
+    const NameSet values = RequestAndRecordValues(statements);
     std::vector<MarkupPlace> places;
     MarkupScanner scanner;
     std::size_t read = 0;
@@ -707,15 +858,15 @@ std::vector<WrittenValue> WrittenValues(const std::string& page,
         read = island.end;
     }
     std::vector<WrittenValue> written;
-    const auto add = [&](std::size_t island, int line, const std::vector<std::string>& tokens,
-                         std::size_t from, const std::string& expression)
+    const auto add = [&](std::size_t island, int line, std::span<const Token> tokens,
+                         std::size_t from, std::string expression)
     {
         const MarkupPlace place = places[island];
         const bool scriptString =
             place == MarkupPlace::script && from == 0 && IsScriptEncoded(expression, tokens) &&
             islands[island].start > 0 && page[islands[island].start - 1] == '\'' &&
             page.compare(islands[island].end, 1, "'") == 0;
-        written.push_back({line, expression,
+        written.push_back({line, std::move(expression),
                            scriptString
                                ? std::vector<std::string>()
                                : UnencodedNames(tokens, from, values, place == MarkupPlace::text)});
@@ -727,30 +878,35 @@ std::vector<WrittenValue> WrittenValues(const std::string& page,
             continue;
         bool openString = false;
         Tokenise(islands[index].text, tokens, openString);
-        std::vector<std::string> texts;
-        for (const Token& token : tokens)
-            texts.emplace_back(token.text);
-        add(index, islands[index].line, texts, 0, islands[index].text);
+        add(index, islands[index].line, tokens, 0, islands[index].text);
     }
     for (const Statement& statement : statements)
     {
-        const std::vector<std::string>& texts = statement.tokens;
+        const std::span<const Token> texts = statement.tokens;
         for (std::size_t at = 0; at + 2 < texts.size(); ++at)
-            if (Lower(texts[at]) == "response" && texts[at + 1] == "." &&
-                Lower(texts[at + 2]) == "write")
+            if (Is(texts[at], "response") && texts[at + 1].text == "." &&
+                Is(texts[at + 2], "write"))
                 add(statement.island, statement.line, texts, at + 3, Joined(texts, at + 3));
     }
     std::ranges::stable_sort(written, {}, &WrittenValue::line);
     return written;
+}
+} // namespace
+
+std::vector<WrittenValue> WrittenValues(const std::string& page,
+                                        const std::vector<PageIsland>& islands)
+{
+    return WrittenValuesOf(page, islands, TokenisedCode(islands));
 }
 
 std::vector<std::string> CheckPageText(const std::string& page)
 {
     std::vector<std::string> problems;
     const std::vector<PageIsland> islands = SplitPage(page, problems);
-    for (std::string& problem : CheckVbScript(islands))
+    const CodeLines code = TokenisedCode(islands);
+    for (std::string& problem : CheckCodeLines(islands, code))
         problems.push_back(std::move(problem));
-    for (const WrittenValue& value : WrittenValues(page, islands))
+    for (const WrittenValue& value : WrittenValuesOf(page, islands, code))
         for (const std::string& name : value.unencoded)
             problems.push_back("line " + std::to_string(value.line) + ": the value of " + name +
                                " is written unencoded for where it lands");
