@@ -176,16 +176,8 @@ template <class Take> void ForEachLogicalLineOf(const PageIsland& island, const 
         take(std::string_view(pending), start);
 }
 
-// ForEachLogicalLineOf each island of the kind.
-template <class Take>
-void ForEachLogicalLine(const std::vector<PageIsland>& islands, char kind, const Take& take)
-{
-    for (const PageIsland& island : islands)
-        if (island.kind == kind)
-            ForEachLogicalLineOf(island, take);
-}
-
-// The logical lines of the code islands, each tokenised once for the checks that read them.
+// The logical lines of the code islands and the output expressions, each tokenised once for the
+// checks that read them.
 struct CodeLines
 {
     struct Line
@@ -196,6 +188,8 @@ struct CodeLines
         std::size_t island = 0;
         int line = 1;
         bool openString = false;
+        // A line of an output expression, which holds no statement.
+        bool output = false;
     };
 
     std::span<const Token> Tokens(std::size_t first, std::size_t count) const
@@ -217,7 +211,7 @@ CodeLines TokenisedCode(const std::vector<PageIsland>& islands)
     for (std::size_t index = 0; index < islands.size(); ++index)
     {
         const PageIsland& island = islands[index];
-        if (island.kind != ' ')
+        if (island.kind != ' ' && island.kind != '=')
             continue;
         ForEachLogicalLineOf(
             island,
@@ -228,7 +222,8 @@ CodeLines TokenisedCode(const std::vector<PageIsland>& islands)
                     text = code.joinedLines.emplace_back(text);
                 bool openString = false;
                 Tokenise(text, tokens, openString);
-                code.lines.push_back({code.tokens.size(), tokens.size(), index, line, openString});
+                code.lines.push_back({code.tokens.size(), tokens.size(), index, line, openString,
+                                      island.kind == '='});
                 code.tokens.insert(code.tokens.end(), tokens.begin(), tokens.end());
             });
     }
@@ -395,37 +390,28 @@ std::vector<PageIsland> SplitPage(const std::string& page, std::vector<std::stri
 
 namespace
 {
-std::vector<std::string> CheckCodeLines(const std::vector<PageIsland>& islands,
-                                        const CodeLines& code)
+std::vector<std::string> CheckCodeLines(const CodeLines& code)
 {
     std::vector<std::string> problems;
     const auto stringNotClosed = [&problems](int line)
     { problems.push_back("line " + std::to_string(line) + ": string not closed"); };
     BlockChecker blocks(problems);
+    // An output expression holds no block, but its strings close as a script's do.
     for (const CodeLines::Line& line : code.lines)
     {
         if (line.openString)
             stringNotClosed(line.line);
-        blocks.Line(code.Tokens(line.first, line.count), line.line);
+        if (!line.output)
+            blocks.Line(code.Tokens(line.first, line.count), line.line);
     }
     blocks.Finish();
-    // An output expression holds no block, but its strings close as a script's do.
-    std::vector<Token> tokens;
-    ForEachLogicalLine(islands, '=',
-                       [&](std::string_view text, int line)
-                       {
-                           bool openString = false;
-                           Tokenise(text, tokens, openString);
-                           if (openString)
-                               stringNotClosed(line);
-                       });
     return problems;
 }
 } // namespace
 
 std::vector<std::string> CheckVbScript(const std::vector<PageIsland>& islands)
 {
-    return CheckCodeLines(islands, TokenisedCode(islands));
+    return CheckCodeLines(TokenisedCode(islands));
 }
 
 namespace
@@ -663,6 +649,8 @@ std::vector<Statement> ScriptStatements(const CodeLines& code)
     std::vector<Statement> statements;
     for (const CodeLines::Line& line : code.lines)
     {
+        if (line.output)
+            continue;
         std::size_t first = line.first;
         const std::size_t end = line.first + line.count;
         for (std::size_t at = first; at <= end; ++at)
@@ -871,14 +859,19 @@ std::vector<WrittenValue> WrittenValuesOf(const std::string& page,
                                ? std::vector<std::string>()
                                : UnencodedNames(tokens, from, values, place == MarkupPlace::text)});
     };
-    std::vector<Token> tokens;
-    for (std::size_t index = 0; index < islands.size(); ++index)
+    // An output expression's tokens are those of its lines, which follow each other.
+    for (std::size_t at = 0; at < code.lines.size();)
     {
-        if (islands[index].kind != '=')
-            continue;
-        bool openString = false;
-        Tokenise(islands[index].text, tokens, openString);
-        add(index, islands[index].line, tokens, 0, islands[index].text);
+        const CodeLines::Line& first = code.lines[at];
+        std::size_t end = at + 1;
+        while (end < code.lines.size() && code.lines[end].island == first.island)
+            ++end;
+        const CodeLines::Line& last = code.lines[end - 1];
+        if (first.output)
+            add(first.island, islands[first.island].line,
+                code.Tokens(first.first, last.first + last.count - first.first), 0,
+                islands[first.island].text);
+        at = end;
     }
     for (const Statement& statement : statements)
     {
@@ -904,7 +897,7 @@ std::vector<std::string> CheckPageText(const std::string& page)
     std::vector<std::string> problems;
     const std::vector<PageIsland> islands = SplitPage(page, problems);
     const CodeLines code = TokenisedCode(islands);
-    for (std::string& problem : CheckCodeLines(islands, code))
+    for (std::string& problem : CheckCodeLines(code))
         problems.push_back(std::move(problem));
     for (const WrittenValue& value : WrittenValuesOf(page, islands, code))
         for (const std::string& name : value.unencoded)

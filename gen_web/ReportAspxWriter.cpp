@@ -144,7 +144,7 @@ void ReportAspxWriter::WriteOnShow()
     m_textFile.Write(0, "{\n");
     m_textFile.Write(1, "if(ValidateData())\n");
     m_textFile.Write(1, "{\n");
-    if (m_buttons.dataClass != nullptr)
+    if (m_buttons.Deletes())
     {
         m_textFile.Write(2, "if(action == \"DELETE\")\n");
         m_textFile.Write(2, "{\n");

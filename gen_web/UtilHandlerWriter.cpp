@@ -1236,7 +1236,7 @@ void UtilHandlerWriter::WriteRecordChecks()
             {2, "public bool IsOfferedItem(String[] items, Object value)"},
             {2, "{"},
             {3, "String text = value as String;"},
-            {3, "return value is KeptColumn || String.IsNullOrEmpty(text) || text == \"null\" || "
+            {3, "return KeptOf(value) != null || String.IsNullOrEmpty(text) || text == \"null\" || "
                 "Array.IndexOf(items, text) >= 0;"},
             {2, "}"},
             {2, "//The same refusal when the value is not one of the typed-in items that its list "
