@@ -24,7 +24,7 @@
 ReportCodeBehindWriter::ReportCodeBehindWriter(ForgeonProject* project, ApplicationReport* report,
                                                GenerationReport& generationReport)
     : AspxWriter(project, report, generationReport), m_applicationReport(report),
-      m_pageTemplate(project->GetProjectSettings()->GetPageTemplate())
+      m_pageTemplate(project->GetProjectSettings()->GetPageTemplate()), m_buttons(*project, *report)
 {
 }
 
@@ -223,9 +223,8 @@ void ReportCodeBehindWriter::WriteHandleShow()
 // report at the same place, which now shows the record after it, with what the delete did.
 void ReportCodeBehindWriter::WriteHandleDelete()
 {
-    const ReportRecordButtons buttons(*m_project, *m_applicationReport);
     const CString name = CSharpIdentifier(m_applicationReport->GetTable()->GetTableName());
-    const CString className = CSharpIdentifier(buttons.dataClass->GetFieldName());
+    const CString className = CSharpIdentifier(m_buttons.dataClass->GetFieldName());
     WriteCodeLines(m_textFile, {
                                    {2, "void handleDelete()"},
                                    {2, "{"},
@@ -233,7 +232,7 @@ void ReportCodeBehindWriter::WriteHandleDelete()
                                    {3, "{"},
                                });
     m_textFile.Write(4, "if (!new UtilHandler().MayActOn(m_role, \"%s\"))\n",
-                     EscapeCSharpString(CString(PageFilePath(*buttons.updatePage).c_str())));
+                     EscapeCSharpString(CString(PageFilePath(*m_buttons.updatePage).c_str())));
     m_textFile.Write(
         5, "throw new SaveRefusedException(\"Your login may not delete this record.\");\n");
     m_textFile.Write(4, "String id = new UtilHandler().ReadKey(this.Request.Form[\"record_id\"], "
@@ -272,21 +271,20 @@ void ReportCodeBehindWriter::WriteHandleDelete()
 
 void ReportCodeBehindWriter::WriteRecordButtonReach(int indent)
 {
-    const ReportRecordButtons buttons(*m_project, *m_applicationReport);
     const auto writeReach = [&](const char* id, const AspFile& file)
     {
         m_textFile.Write(indent, "this.%s.Visible = new UtilHandler().MayActOn(m_role, \"%s\");\n",
                          id, EscapeCSharpString(CString(PageFilePath(file).c_str())));
     };
-    if (buttons.addPage != nullptr)
-        writeReach("Add", *buttons.addPage);
-    if (buttons.Deletes())
-        writeReach("Delete", *buttons.updatePage);
+    if (m_buttons.addPage != nullptr)
+        writeReach("Add", *m_buttons.addPage);
+    if (m_buttons.Deletes())
+        writeReach("Delete", *m_buttons.updatePage);
 }
 
 bool ReportCodeBehindWriter::Deletes() const
 {
-    return IsSingleRecord() && ReportRecordButtons(*m_project, *m_applicationReport).Deletes();
+    return IsSingleRecord() && m_buttons.Deletes();
 }
 
 void ReportCodeBehindWriter::WriteDesigner()
@@ -346,8 +344,7 @@ void ReportCodeBehindWriter::WriteDesigner()
     if (m_pageTemplate >= 3 && m_pageTemplate <= 5)
         m_textFile.Write(2, "%sLabel LabelUsername;\n", web);
     if (IsSingleRecord())
-        for (const char* button :
-             ReportRecordButtons(*m_project, *m_applicationReport).WrittenIds())
+        for (const char* button : m_buttons.WrittenIds())
             m_textFile.Write(2, "%sHtmlInputButton %s;\n", html, button);
     m_textFile.Write(1, "}\n");
     m_textFile.Write(0, "}\n");

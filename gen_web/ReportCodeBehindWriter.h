@@ -1,6 +1,7 @@
 #pragma once
 
 #include "gen_web/AspxWriter.h"
+#include "gen_web/ReportRecordButtons.h"
 
 #include <vector>
 
@@ -41,6 +42,7 @@ private:
     ApplicationReport* m_applicationReport;
     AspxFile* m_pageFile = nullptr;
     int m_pageTemplate;
+    ReportRecordButtons m_buttons;
 };
 
 // The filter controls of the report's first group without the ones the project store added.
